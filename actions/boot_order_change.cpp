@@ -1,0 +1,4 @@
+#include "app/main_window.h"
+
+void Ostrel::action_boot_order() {}
+

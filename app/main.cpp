@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/main_window.h"
+
+int main(int argc, char *argv[])
+{
+    // The program takes no arguments, and none reach Qt: a "-name" option would
+    // otherwise change the window's class hint.
+    int qt_argc = argc > 0 ? 1 : 0;
+    QApplication app(qt_argc, argv);
+    Ostrel window;
+    window.show();
+    return app.exec();
+}

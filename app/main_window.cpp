@@ -1,0 +1,218 @@
+#include "app/main_window.h"
+
+#include <cstdio>
+#include <exception>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "app/log_tags.h"
+#include "app/startup_messages.h"
+#include "exec/which.h"
+
+namespace {
+
+const QString MONO = QStringLiteral("DejaVu Sans Mono");
+const QString DANGER_COLOUR = QStringLiteral("#8b0000");
+
+// Qt takes the X11 class hint once, when the first window is created: the
+// instance from RESOURCE_NAME (main() passes Qt no -name option) and the class
+// from the application name.
+void set_class_hint()
+{
+    qputenv("RESOURCE_NAME", "ostrel");
+    QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
+}
+
+void set_default_fonts()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const QFont mono(MONO, 10);
+    for (const char *entry_class : {"QLineEdit", "QTextEdit", "QPlainTextEdit", "QSpinBox"})
+        QApplication::setFont(mono, entry_class);
+}
+
+QFrame *padded_frame(int horizontal, int vertical, QLayout *layout)
+{
+    auto *frame = new QFrame;
+    layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
+    frame->setLayout(layout);
+    return frame;
+}
+
+void add_with_margins(QVBoxLayout *layout, QWidget *widget, int above, int below)
+{
+    // Layout spacing is zero; each widget carries its own space above and below.
+    auto *holder = new QVBoxLayout;
+    holder->setContentsMargins(0, above, 0, below);
+    holder->addWidget(widget);
+    layout->addLayout(holder);
+}
+
+} // namespace
+
+Ostrel::Ostrel(Machine machine, QWidget *parent)
+    : QWidget(parent), machine_(std::move(machine)), queue_(std::make_shared<PostQueue>(this)), runner_(*this)
+{
+    set_class_hint();
+    set_default_fonts();
+    setWindowTitle(APP_TITLE);
+    resize(980, 640);
+    setMinimumSize(760, 480);
+    _build_ui();
+    _startup_checks();
+}
+
+Ostrel::~Ostrel()
+{
+    // A sequence may still be running: from now on its posts are dropped.
+    queue_->close();
+}
+
+void Ostrel::btn(const QString &text, void (Ostrel::*command)(), bool danger)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(QStringLiteral("action_%1").arg(buttons_.size() + 1));
+    button->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
+    if (danger) {
+        // Only the enabled looks are red, so a disabled button still looks disabled.
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(DANGER_COLOUR));
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(DANGER_COLOUR));
+        button->setPalette(palette);
+    }
+    connect(button, &QPushButton::clicked, this, [this, command] { run_handler(command); });
+    add_with_margins(actions_layout_, button, 3, 3);
+    buttons_.append(button);
+}
+
+void Ostrel::run_handler(void (Ostrel::*command)())
+{
+    try {
+        (this->*command)();
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "ostrel: %s\n", failure.what());
+    }
+}
+
+void Ostrel::_build_ui()
+{
+    actions_layout_ = new QVBoxLayout;
+    actions_layout_->setSpacing(0);
+    auto *left = padded_frame(10, 10, actions_layout_);
+    left->setObjectName(QStringLiteral("actions_panel"));
+    left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    auto *heading = new QLabel(QStringLiteral("Actions"));
+    heading->setObjectName(QStringLiteral("heading"));
+    QFont heading_font(QApplication::font().family(), 11);
+    heading_font.setBold(true);
+    heading->setFont(heading_font);
+    heading->setAlignment(Qt::AlignLeft);
+    add_with_margins(actions_layout_, heading, 0, 6);
+
+    btn(QStringLiteral("1. Diagnose (safe, read-only)"), &Ostrel::action_diagnose);
+    btn(QStringLiteral("2. Show boot menu entries (grub.cfg)"), &Ostrel::action_show_menu);
+    btn(QStringLiteral("3. Rebuild boot menu (update-grub)"), &Ostrel::action_update_grub);
+    btn(QStringLiteral("4. Reinstall GRUB -> internal ESP"), &Ostrel::action_reinstall_internal, true);
+    btn(QStringLiteral("5. Make external drive self-booting"), &Ostrel::action_install_removable, true);
+    btn(QStringLiteral("6. Change UEFI boot order"), &Ostrel::action_boot_order, true);
+    btn(QStringLiteral("7. Deep clean GRUB (undo Boot-Repair mess)"), &Ostrel::action_deep_clean, true);
+    btn(QStringLiteral("8. Post-upgrade GRUB repair"), &Ostrel::action_post_upgrade, true);
+
+    actions_layout_->addWidget(new QLabel(QString()));
+
+    auto *clear = new QPushButton(QStringLiteral("Clear log"));
+    clear->setObjectName(QStringLiteral("clear_log"));
+    clear->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
+    connect(clear, &QPushButton::clicked, this, &Ostrel::clear_log);
+    add_with_margins(actions_layout_, clear, 3, 3);
+
+    auto *note = new QLabel(
+        QStringLiteral("Red actions modify the system.\nEach one shows its command and\nasks for confirmation first."));
+    note->setObjectName(QStringLiteral("note"));
+    note->setAlignment(Qt::AlignLeft);
+    note->setStyleSheet(QStringLiteral("color: #555;"));
+    add_with_margins(actions_layout_, note, 12, 0);
+    actions_layout_->addStretch(1);
+
+    logbox_ = new QTextEdit;
+    logbox_->setObjectName(QStringLiteral("logbox"));
+    logbox_->setReadOnly(true);
+    logbox_->setLineWrapMode(QTextEdit::WidgetWidth);
+    logbox_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    logbox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    logbox_->setFont(QFont(MONO, 9));
+    // The tag colours are chosen for a light page; keep it light under dark themes.
+    QPalette page = logbox_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        page.setColor(group, QPalette::Base, Qt::white);
+        page.setColor(group, QPalette::Text, Qt::black);
+    }
+    logbox_->setPalette(page);
+
+    auto *right_layout = new QVBoxLayout;
+    right_layout->addWidget(logbox_);
+    auto *right = padded_frame(4, 10, right_layout);
+    right->setObjectName(QStringLiteral("log_panel"));
+
+    auto *window_layout = new QHBoxLayout(this);
+    window_layout->setContentsMargins(0, 0, 0, 0);
+    window_layout->setSpacing(0);
+    window_layout->addWidget(left);
+    window_layout->addWidget(right, 1);
+}
+
+void Ostrel::_startup_checks()
+{
+    const bool uefi = QFileInfo(machine_.path(QStringLiteral("/sys/firmware/efi"))).isDir();
+    for (const LogLine &line : startup_messages(machine_.is_root(), uefi, which))
+        log(line.text, line.tag);
+}
+
+void Ostrel::log(const QString &text, const QString &tag)
+{
+    queue_->post([this, text, tag] { append_log(text, tag); });
+}
+
+void Ostrel::append_log(const QString &text, const QString &tag)
+{
+    QTextCursor cursor(logbox_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text, log_tag_format(tag, logbox_->font()));
+    // Every insertion shows the end, also when the user had scrolled up.
+    logbox_->moveCursor(QTextCursor::End);
+    logbox_->ensureCursorVisible();
+    logbox_->verticalScrollBar()->setValue(logbox_->verticalScrollBar()->maximum());
+}
+
+void Ostrel::clear_log()
+{
+    logbox_->clear();
+}
+
+void Ostrel::set_buttons_enabled(bool enabled)
+{
+    for (QPushButton *button : buttons_)
+        button->setEnabled(enabled);
+}
+
+void Ostrel::inform(const QString &text)
+{
+    QMessageBox::information(this, APP_TITLE, text);
+}
+
+void Ostrel::show_error(const QString &title, const QString &text)
+{
+    QMessageBox::critical(this, title, text);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "app/app_title.h"
+#include "app/machine.h"
+#include "exec/command_step.h"
+#include "exec/post_queue.h"
+#include "exec/runner.h"
+#include "probe/boot_order.h"
+#include "probe/disk_probes.h"
+
+class QPushButton;
+class QTextEdit;
+
+// The one window: the actions panel, the log view, the runner, and every action
+// handler, probe and privileged-execution step as a method.
+class Ostrel : public QWidget, public RunnerHost {
+    Q_OBJECT
+
+public:
+    explicit Ostrel(Machine machine = {}, QWidget *parent = nullptr);
+    ~Ostrel() override;
+
+    // Log view. `log` may be called from any thread; it always goes through the
+    // post queue, so lines appear in the order of the calls.
+    void log(const QString &text, const QString &tag = QStringLiteral("out"));
+    void clear_log();
+    void set_buttons_enabled(bool enabled) override;
+
+    Runner &runner() { return runner_; }
+    const Machine &machine() const { return machine_; }
+    const QList<QPushButton *> &buttons() const { return buttons_; }
+
+    // Confirmed privileged execution.
+    bool confirm(const QString &title, const QList<QStringList> &argv_list, const QString &extra = {});
+    void announce_done(bool all_ok);
+    void run_privileged(const CommandSequence &commands, OnDone on_done = {});
+
+    // Probes: synchronous, on the UI thread, under a busy cursor.
+    QString device_of(const QString &mountpoint);
+    QString device_transport(const QString &dev);
+    QList<PartitionCandidate> vfat_partitions_on_disk_of(const QString &dev);
+    std::optional<QString> esp_mountpoint();
+    NvramSnapshot get_nvram_boot_order();
+    void restore_nvram_boot_priority(const std::optional<QString> &ubuntu_num, const QString &original_order);
+
+    // The eight actions.
+    void action_diagnose();
+    void action_show_menu();
+    void action_update_grub();
+    void action_reinstall_internal();
+    void action_install_removable();
+    void action_boot_order();
+    void action_deep_clean();
+    void action_post_upgrade();
+
+    // RunnerHost
+    PostQueuePtr post_queue() const override { return queue_; }
+    void append_log(const QString &text, const QString &tag) override;
+    void inform(const QString &text) override;
+
+    void show_error(const QString &title, const QString &text);
+
+private:
+    void _build_ui();
+    void _startup_checks();
+    void btn(const QString &text, void (Ostrel::*command)(), bool danger = false);
+    void run_handler(void (Ostrel::*command)());
+
+    Machine machine_;
+    PostQueuePtr queue_;
+    Runner runner_;
+    QList<QPushButton *> buttons_;
+    QTextEdit *logbox_ = nullptr;
+    class QVBoxLayout *actions_layout_ = nullptr;
+};

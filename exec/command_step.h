@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One command of a sequence: the line shown in the log header and the argument
+// vector, whose first element is looked up on PATH (no shell unless argv runs one).
+struct CommandStep {
+    QString description;
+    QStringList argv;
+};
+
+using CommandSequence = QList<CommandStep>;

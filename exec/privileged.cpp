@@ -1,0 +1,40 @@
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/main_window.h"
+#include "exec/privileged_plan.h"
+#include "exec/which.h"
+
+bool Ostrel::confirm(const QString &title, const QList<QStringList> &argv_list, const QString &extra)
+{
+    QMessageBox box(QMessageBox::Question, title, confirmation_text(argv_list, extra), QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(QMessageBox::Yes);
+    QPushButton *no = box.addButton(QMessageBox::No);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void Ostrel::announce_done(bool all_ok)
+{
+    if (all_ok)
+        log(DONE_OK_NOTICE, QStringLiteral("done"));
+    else
+        log(DONE_ERROR_NOTICE, QStringLiteral("err"));
+}
+
+void Ostrel::run_privileged(const CommandSequence &commands, OnDone on_done)
+{
+    if (!on_done)
+        on_done = [this](bool all_ok) { announce_done(all_ok); };
+    if (machine_.is_root()) {
+        runner_.run_sequence(commands, std::move(on_done));
+        return;
+    }
+    if (!which(QStringLiteral("pkexec"))) {
+        show_error(APP_TITLE, NO_PKEXEC_MESSAGE);
+        return;
+    }
+    runner_.run_sequence({pkexec_step(commands)}, std::move(on_done));
+}

@@ -1,0 +1,26 @@
+#include "exec/privileged_plan.h"
+
+#include "exec/shell_quote.h"
+
+QString confirmation_text(const QList<QStringList> &argv_list, const QString &extra)
+{
+    QStringList lines;
+    for (const QStringList &argv : argv_list)
+        lines << QStringLiteral("  $ ") + render_argv(argv);
+    QString text = QStringLiteral("This will run:\n\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!extra.isEmpty())
+        text += QLatin1Char('\n') + extra + QLatin1Char('\n');
+    return text + QStringLiteral("\nProceed?");
+}
+
+CommandStep pkexec_step(const CommandSequence &commands)
+{
+    QStringList scripts;
+    QStringList descriptions;
+    for (const CommandStep &step : commands) {
+        scripts << render_argv(step.argv);
+        descriptions << step.description;
+    }
+    return {QStringLiteral("As root (pkexec): ") + descriptions.join(QStringLiteral("; ")),
+            {QStringLiteral("pkexec"), QStringLiteral("sh"), QStringLiteral("-c"), scripts.join(QStringLiteral(" && "))}};
+}

@@ -1,0 +1,34 @@
+#include "app/busy_cursor.h"
+#include "app/main_window.h"
+
+QString Ostrel::device_of(const QString &mountpoint)
+{
+    BusyCursor busy;
+    return probe_device_of(mountpoint);
+}
+
+QString Ostrel::device_transport(const QString &dev)
+{
+    BusyCursor busy;
+    return probe_device_transport(dev);
+}
+
+QList<PartitionCandidate> Ostrel::vfat_partitions_on_disk_of(const QString &dev)
+{
+    BusyCursor busy;
+    return probe_vfat_partitions_on_disk_of(dev);
+}
+
+std::optional<QString> Ostrel::esp_mountpoint()
+{
+    BusyCursor busy;
+    return probe_esp_mountpoint(machine_.path(QStringLiteral("/boot/efi")));
+}
+
+NvramSnapshot Ostrel::get_nvram_boot_order()
+{
+    // TODO(boot order): snapshot from `efibootmgr`.
+    return {};
+}
+
+void Ostrel::restore_nvram_boot_priority(const std::optional<QString> &, const QString &) {}

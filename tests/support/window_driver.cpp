@@ -1,0 +1,168 @@
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+bool wait_until(const std::function<bool()> &done, std::chrono::milliseconds limit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limit.count())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QString log_text(const Ostrel &window)
+{
+    return window.findChild<QTextEdit *>(QStringLiteral("logbox"))->toPlainText();
+}
+
+QPushButton *action_button(const Ostrel &window, int number)
+{
+    return window.findChild<QPushButton *>(QStringLiteral("action_%1").arg(number));
+}
+
+bool wait_for_log(const Ostrel &window, const QString &needle, std::chrono::milliseconds limit)
+{
+    return wait_until([&] { return log_text(window).contains(needle); }, limit);
+}
+
+bool wait_idle(Ostrel &window, std::chrono::milliseconds limit)
+{
+    const bool done = wait_until(
+        [&] { return !window.runner().busy() && window.buttons().front()->isEnabled(); }, limit);
+    settle();
+    return done;
+}
+
+DialogAnswers::DialogAnswers()
+{
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start();
+}
+
+DialogAnswers::~DialogAnswers()
+{
+    timer_.stop();
+}
+
+DialogAnswers &DialogAnswers::press(QMessageBox::StandardButton button)
+{
+    answers_.append({button, std::nullopt, false, false});
+    return *this;
+}
+
+DialogAnswers &DialogAnswers::enter()
+{
+    answers_.append({QMessageBox::NoButton, std::nullopt, true, false});
+    return *this;
+}
+
+DialogAnswers &DialogAnswers::escape()
+{
+    answers_.append({QMessageBox::NoButton, std::nullopt, false, false});
+    return *this;
+}
+
+DialogAnswers &DialogAnswers::type(const QString &text)
+{
+    answers_.append({QMessageBox::NoButton, text, false, true});
+    return *this;
+}
+
+DialogAnswers &DialogAnswers::cancel_input()
+{
+    answers_.append({QMessageBox::NoButton, std::nullopt, false, true});
+    return *this;
+}
+
+namespace {
+
+QString icon_kind(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Question: return QStringLiteral("question");
+    case QMessageBox::Critical: return QStringLiteral("critical");
+    case QMessageBox::Information: return QStringLiteral("information");
+    case QMessageBox::Warning: return QStringLiteral("warning");
+    default: return QStringLiteral("none");
+    }
+}
+
+void send_key(QWidget *to, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &press);
+    QCoreApplication::sendEvent(to, &release);
+}
+
+} // namespace
+
+void DialogAnswers::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == last_ || !modal->isVisible())
+        return;
+    last_ = modal;
+
+    SeenDialog dialog;
+    dialog.title = modal->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        dialog.kind = icon_kind(box->icon());
+        dialog.text = box->text();
+        for (QAbstractButton *button : box->buttons())
+            dialog.buttons << button->text().remove(QLatin1Char('&'));
+    } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+        dialog.kind = QStringLiteral("input");
+        dialog.text = input->labelText();
+    } else {
+        dialog.kind = QString::fromLatin1(modal->metaObject()->className());
+    }
+    seen_.append(dialog);
+
+    if (answers_.isEmpty()) {
+        ++unexpected_;
+        send_key(modal, Qt::Key_Escape);
+        return;
+    }
+    const Answer answer = answers_.takeFirst();
+    if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+        if (answer.input) {
+            input->setTextValue(*answer.input);
+            input->accept();
+        } else {
+            input->reject();
+        }
+        return;
+    }
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (answer.press_enter) {
+        send_key(box ? box->defaultButton() ? static_cast<QWidget *>(box) : modal : modal, Qt::Key_Return);
+    } else if (box && answer.button != QMessageBox::NoButton) {
+        if (QAbstractButton *button = box->button(answer.button))
+            button->click();
+        else
+            ++unexpected_, send_key(modal, Qt::Key_Escape);
+    } else {
+        send_key(modal, Qt::Key_Escape);
+    }
+}

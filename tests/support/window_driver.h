@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/main_window.h"
+
+class QPushButton;
+
+// Runs the event loop until `done` holds or `limit` passes; false on time-out.
+bool wait_until(const std::function<bool()> &done,
+                std::chrono::milliseconds limit = std::chrono::milliseconds(10'000));
+
+// Runs the event loop until the queue of posted calls is empty (a short settle).
+void settle();
+
+QString log_text(const Ostrel &window);
+QPushButton *action_button(const Ostrel &window, int number);
+
+// The last line of the log ends with `suffix` once the runner has re-enabled
+// the buttons and the completion callback has run.
+bool wait_for_log(const Ostrel &window, const QString &needle,
+                  std::chrono::milliseconds limit = std::chrono::milliseconds(10'000));
+bool wait_idle(Ostrel &window, std::chrono::milliseconds limit = std::chrono::milliseconds(10'000));
+
+// A modal dialog the test saw and how it answered it.
+struct SeenDialog {
+    QString kind;  // "question", "critical", "information", "warning", "input", or the class name
+    QString title;
+    QString text;  // message text, or the input dialog's label
+    QStringList buttons;
+};
+
+// Answers the modal dialogs that the window opens, in order, from a timer: the
+// product code runs its real exec() loops. Each answer is a QMessageBox
+// button, or text typed into an input dialog (nullopt cancels it). A dialog
+// with no answer left is closed with Escape and counted as unexpected.
+class DialogAnswers {
+public:
+    struct Answer {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        std::optional<QString> input;
+        bool press_enter = false; // answer with the default button instead
+        bool is_input = false;
+    };
+
+    DialogAnswers();
+    ~DialogAnswers();
+
+    DialogAnswers &press(QMessageBox::StandardButton button);
+    DialogAnswers &enter();
+    DialogAnswers &escape();
+    DialogAnswers &type(const QString &text);
+    DialogAnswers &cancel_input();
+
+    const QList<SeenDialog> &seen() const { return seen_; }
+    int unexpected() const { return unexpected_; }
+    bool all_used() const { return answers_.isEmpty(); }
+
+private:
+    void poll();
+
+    QTimer timer_;
+    QList<Answer> answers_;
+    QList<SeenDialog> seen_;
+    QWidget *last_ = nullptr;
+    int unexpected_ = 0;
+};

@@ -1,0 +1,153 @@
+# Shared helpers of the VM end-to-end kit. Sourced by build-image and run-all.
+# shellcheck shell=bash
+
+VM_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+OSTREL_VM_CACHE=${OSTREL_VM_CACHE:-/var/cache/ostrel-vm}
+SUITE=bookworm
+
+# Fixed identities of the two test disks, so checks can name them.
+INT_ROOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00001
+USB_ROOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00002
+INT_ESP_ID=1A2B3C4D          # FAT volume id, shown by blkid as 1A2B-3C4D
+USB_ESP_ID=5E6F7A8B
+INT_ESP_UUID=1A2B-3C4D
+USB_ESP_UUID=5E6F-7A8B
+DISK_MB=4096
+ESP_MB=256
+
+# Packages of the guest besides the ones the program's own package depends on.
+GUEST_PACKAGES=(
+  linux-image-amd64 grub-efi-amd64 efibootmgr systemd-sysv udev kmod dbus
+  polkitd pkexec dosfstools procps
+  xvfb xauth xdotool x11-utils at-spi2-core python3 python3-pyatspi fonts-dejavu-core
+)
+
+OVMF_CODE=/usr/share/OVMF/OVMF_CODE_4M.fd
+OVMF_VARS=/usr/share/OVMF/OVMF_VARS_4M.fd
+
+log() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*" >&2; }
+die() { log "ERROR: $*"; exit 1; }
+
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+# Install whatever host tool is missing, with the machine's own apt.
+ensure_host_tools() {
+  local need=() pair
+  for pair in qemu-system-x86_64:qemu-system-x86 qemu-img:qemu-utils debootstrap:debootstrap \
+              mkfs.vfat:dosfstools mcopy:mtools mkfs.ext4:e2fsprogs sgdisk:gdisk \
+              dpkg-deb:dpkg; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || need+=("${pair#*:}")
+  done
+  [ -f "$OVMF_CODE" ] && [ -f "$OVMF_VARS" ] || need+=(ovmf)
+  if [ ${#need[@]} -gt 0 ]; then
+    log "installing host packages: ${need[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${need[@]}" ||
+      { as_root apt-get update && as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${need[@]}"; } ||
+      die "cannot install ${need[*]}"
+  fi
+}
+
+# The Debian mirror this machine's apt already uses (never written down anywhere).
+apt_mirror() {
+  local m
+  m=$(grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}' |
+      grep -v -- '-security' | head -n1)
+  if [ -z "$m" ]; then
+    m=$(grep -h '^deb ' /etc/apt/sources.list 2>/dev/null | grep -v -- '-security' | awk '{print $2}' | head -n1)
+  fi
+  [ -n "$m" ] || die "no Debian mirror found in apt's configuration"
+  echo "$m"
+}
+
+# KVM when the host offers it, software emulation otherwise.
+kvm_usable() {
+  [ "${OSTREL_VM_ACCEL:-}" = tcg ] && return 1
+  [ -c /dev/kvm ] && [ -r /dev/kvm ] && [ -w /dev/kvm ] || return 1
+  python3 - <<'EOF' 2>/dev/null
+import fcntl, os, sys
+fd = os.open("/dev/kvm", os.O_RDWR)
+sys.exit(0 if fcntl.ioctl(fd, 0xAE00) == 12 else 1)
+EOF
+}
+qemu_accel_args() {
+  if kvm_usable; then echo "-accel kvm -cpu host"; else echo "-accel tcg,thread=multi -cpu qemu64"; fi
+}
+accel_name() { if kvm_usable; then echo kvm; else echo tcg; fi; }
+boot_deadline() { if kvm_usable; then echo "${OSTREL_VM_BOOT_DEADLINE:-600}"; else echo "${OSTREL_VM_BOOT_DEADLINE:-1500}"; fi; }
+
+# Dependencies of the program's package as plain names (first alternative, no versions).
+deb_dependency_names() {
+  local deb=$1
+  [ -n "$deb" ] && [ -f "$deb" ] || return 0
+  { dpkg-deb -f "$deb" Depends; dpkg-deb -f "$deb" Pre-Depends; } 2>/dev/null |
+    tr ',' '\n' | sed -E 's/\|.*//; s/\(.*\)//; s/:any//; s/[[:space:]]//g' | grep -v '^$' | sort -u
+}
+
+# run_vm NAME OUTDIR NVRAM [options...] -- starts one QEMU, waits for its end.
+#  options: --int-sata IMG | --int-nvme IMG | --usb IMG | --share DIR |
+#           --kernel K --initrd I --append A
+# Result in OUTDIR/NAME.result: "booted <system> <bootcurrent> job=<rc>", "shell", "timeout",
+# "exit-without-boot". Serial console in OUTDIR/NAME.serial. Always kills its QEMU.
+run_vm() {
+  local name=$1 out=$2 nvram=$3; shift 3
+  local args=() serial="$out/$name.serial" result="$out/$name.result"
+  # shellcheck disable=SC2207
+  args+=(-machine q35 $(qemu_accel_args) -smp 2 -m 2048 -display none -vga none
+         -nic none -no-user-config -monitor none -serial "file:$serial"
+         -drive "if=pflash,format=raw,readonly=on,file=$OVMF_CODE"
+         -drive "if=pflash,format=raw,file=$nvram")
+  local usb_added=0
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --int-sata) args+=(-drive "id=int,if=none,format=qcow2,file=$2" -device "ide-hd,drive=int,bus=ide.0"); shift 2;;
+      --int-nvme) args+=(-drive "id=int,if=none,format=qcow2,file=$2" -device "nvme,drive=int,serial=OSTRELINT01"); shift 2;;
+      --usb) args+=(-device qemu-xhci,id=xhci -drive "id=usb,if=none,format=qcow2,file=$2"
+                    -device "usb-storage,bus=xhci.0,drive=usb,serial=OSTRELUSB01"); usb_added=1; shift 2;;
+      --share) args+=(-virtfs "local,path=$2,mount_tag=ostrelshare,security_model=none,id=share"); shift 2;;
+      --kernel) args+=(-kernel "$2"); shift 2;;
+      --initrd) args+=(-initrd "$2"); shift 2;;
+      --append) args+=(-append "$2"); shift 2;;
+      *) die "run_vm: unknown option $1";;
+    esac
+  done
+  : "$usb_added"
+  : > "$serial"; rm -f "$result"
+  local t0=$SECONDS deadline; deadline=$(boot_deadline)
+  qemu-system-x86_64 "${args[@]}" > "$out/$name.qemu.log" 2>&1 &
+  local qpid=$! state=timeout
+  while :; do
+    if grep -aq 'OSTREL-VM-JOB-DONE' "$serial" 2>/dev/null; then state=done; break; fi
+    # OVMF found nothing to boot and fell to its shell.
+    if grep -aq 'Shell> ' "$serial" 2>/dev/null; then state=shell; break; fi
+    if ! kill -0 "$qpid" 2>/dev/null; then state=exited; break; fi
+    if [ $((SECONDS - t0)) -ge "$deadline" ]; then state=timeout; break; fi
+    sleep 1
+  done
+  if [ "$state" = done ]; then
+    # The guest powers itself off after its job; give it a moment, then make sure.
+    local t1=$SECONDS
+    while kill -0 "$qpid" 2>/dev/null && [ $((SECONDS - t1)) -lt 60 ]; do sleep 1; done
+  fi
+  kill_qemu "$qpid"
+  local booted
+  booted=$(grep -a -o 'OSTREL-VM-BOOTED [^[:cntrl:]]*' "$serial" | tail -n1)
+  case $state in
+    done)
+      local jrc; jrc=$(grep -a -o 'OSTREL-VM-JOB-DONE rc=[0-9a-z-]*' "$serial" | tail -n1 | sed 's/.*rc=//')
+      echo "booted ${booted#OSTREL-VM-BOOTED } job=$jrc" > "$result";;
+    shell) echo "shell" > "$result";;
+    exited) if [ -n "$booted" ]; then echo "booted ${booted#OSTREL-VM-BOOTED } job=none" > "$result"; else echo "exit-without-boot" > "$result"; fi;;
+    timeout) echo "timeout" > "$result";;
+  esac
+  log "vm $name: $(cat "$result") ($((SECONDS - t0)) s, $(accel_name))"
+}
+
+kill_qemu() {
+  local pid=$1 i
+  kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  kill "$pid" 2>/dev/null
+  for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
