@@ -17,7 +17,7 @@ ESP_MB=256
 
 # Packages of the guest besides the ones the program's own package depends on.
 GUEST_PACKAGES=(
-  linux-image-amd64 grub-efi-amd64 efibootmgr systemd-sysv udev kmod dbus
+  linux-image-amd64 grub-efi-amd64 efibootmgr systemd-sysv udev kmod dbus dbus-x11
   polkitd pkexec dosfstools procps
   xvfb xauth xdotool x11-utils at-spi2-core python3 python3-pyatspi fonts-dejavu-core
 )
@@ -115,10 +115,11 @@ run_vm() {
   local t0=$SECONDS deadline; deadline=$(boot_deadline)
   qemu-system-x86_64 "${args[@]}" > "$out/$name.qemu.log" 2>&1 &
   local qpid=$! state=timeout
+  CURRENT_QEMU=$qpid
   while :; do
     if grep -aq 'OSTREL-VM-JOB-DONE' "$serial" 2>/dev/null; then state=done; break; fi
     # OVMF found nothing to boot and fell to its shell.
-    if grep -aq 'Shell> ' "$serial" 2>/dev/null; then state=shell; break; fi
+    if grep -aq 'Shell>' "$serial" 2>/dev/null; then state=shell; break; fi
     if ! kill -0 "$qpid" 2>/dev/null; then state=exited; break; fi
     if [ $((SECONDS - t0)) -ge "$deadline" ]; then state=timeout; break; fi
     sleep 1
@@ -129,6 +130,7 @@ run_vm() {
     while kill -0 "$qpid" 2>/dev/null && [ $((SECONDS - t1)) -lt 60 ]; do sleep 1; done
   fi
   kill_qemu "$qpid"
+  CURRENT_QEMU=
   local booted
   booted=$(grep -a -o 'OSTREL-VM-BOOTED [^[:cntrl:]]*' "$serial" | tail -n1)
   case $state in
@@ -151,3 +153,7 @@ kill_qemu() {
   wait "$pid" 2>/dev/null
   return 0
 }
+
+# Whatever happens to the caller, no QEMU of ours outlives it.
+CURRENT_QEMU=
+kill_current_qemu() { [ -z "${CURRENT_QEMU:-}" ] || kill_qemu "$CURRENT_QEMU"; CURRENT_QEMU=; }

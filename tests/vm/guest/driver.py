@@ -1,0 +1,398 @@
+#!/usr/bin/python3
+"""Drives the installed ostrel program inside a test machine, as a user would.
+
+Runs inside a display (Xvfb) and a D-Bus session (see `session`). Starts the real `ostrel`
+binary, finds its widgets through the accessibility tree (AT-SPI), presses buttons with real
+X pointer clicks and answers dialogs with real key presses (xdotool). The log text is read only
+to know when an action has finished and to keep it for the report; whether an action did the
+right thing is checked afterwards by the caller with the system's own tools.
+
+Usage: driver.py OUTDIR STEP...
+  click:N          press the left-panel button "N. ..."
+  confirm          a Yes/No question must appear; answer it with Enter (Yes is the default)
+  refuse           an error box with a single OK button must appear; close it with Enter
+  type-order:ORDER the "Change boot order" input dialog must appear; type ORDER and Enter
+  done-ok          wait until the log reports the action's end; it must be the success line
+  done-any         wait until the log reports the action's end, either line
+  quiet:SECONDS    for SECONDS, no action may end and no dialog may appear
+Exit status 0 only when every step went as stated.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TITLE = "Ostrel vers 3.2.0"
+BUTTONS = {
+    1: "1. Diagnose (safe, read-only)",
+    2: "2. Show boot menu entries (grub.cfg)",
+    3: "3. Rebuild boot menu (update-grub)",
+    4: "4. Reinstall GRUB -> internal ESP",
+    5: "5. Make external drive self-booting",
+    6: "6. Change UEFI boot order",
+    7: "7. Deep clean GRUB (undo Boot-Repair mess)",
+    8: "8. Post-upgrade GRUB repair",
+}
+OK_LINE = "[ OK ] Changes written, process complete."
+ERR_LINE = "[ !! ] Finished, but with errors -- review the log above before rebooting."
+ACTION_DEADLINE = float(os.environ.get("OSTREL_ACTION_DEADLINE", "1200"))
+
+OUT = sys.argv[1]
+STEPS = sys.argv[2:]
+T0 = time.monotonic()
+
+
+def note(msg):
+    line = "[driver %7.1fs] %s" % (time.monotonic() - T0, msg)
+    print(line, flush=True)
+
+
+class StepFailed(Exception):
+    pass
+
+
+def sh(*cmd, check=True):
+    r = subprocess.run(cmd, capture_output=True, text=True, timeout=60)
+    if check and r.returncode != 0:
+        raise StepFailed("%s failed: %s" % (" ".join(cmd), r.stderr.strip()))
+    return r.stdout
+
+
+def poll(what, fn, deadline):
+    end = time.monotonic() + deadline
+    while True:
+        try:
+            v = fn()
+        except Exception as e:  # the tree changes under us while windows come and go
+            v = None
+            last = e
+        if v:
+            return v
+        if time.monotonic() > end:
+            raise StepFailed("timed out after %ss waiting for %s" % (deadline, what))
+        time.sleep(0.3)
+
+
+def children(acc):
+    out = []
+    try:
+        for i in range(acc.childCount):
+            c = acc.getChildAtIndex(i)
+            if c is not None:
+                out.append(c)
+    except Exception:
+        pass
+    return out
+
+
+def descendants(acc, pred, depth=0):
+    found = []
+    if depth > 30:
+        return found
+    for c in children(acc):
+        try:
+            if pred(c):
+                found.append(c)
+        except Exception:
+            pass
+        found.extend(descendants(c, pred, depth + 1))
+    return found
+
+
+def showing(acc):
+    try:
+        st = acc.getState()
+        return st.contains(pyatspi.STATE_SHOWING) or st.contains(pyatspi.STATE_VISIBLE)
+    except Exception:
+        return False
+
+
+def role(acc):
+    try:
+        return acc.getRole()
+    except Exception:
+        return None
+
+
+class App:
+    def __init__(self, proc):
+        self.proc = proc
+        self.acc = None
+        self.main_wid = None
+
+    def find(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            try:
+                if app.get_process_id() == self.proc.pid:
+                    return app
+            except Exception:
+                pass
+        return None
+
+    def app(self):
+        if self.proc.poll() is not None:
+            raise StepFailed("ostrel exited with status %s" % self.proc.returncode)
+        if self.acc is None:
+            self.acc = self.find()
+        return self.acc
+
+    def windows(self):
+        return [w for w in children(self.app()) if showing(w)]
+
+    def main(self):
+        for w in self.windows():
+            if w.name == TITLE:
+                return w
+        return None
+
+    def dialogs(self):
+        return [w for w in self.windows()
+                if w.name != TITLE and role(w) in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT,
+                                                   pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)]
+
+    def log_widget(self):
+        m = self.main()
+        if m is None:
+            return None
+        cands = []
+        for d in descendants(m, lambda a: role(a) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+                                                       pyatspi.ROLE_DOCUMENT_TEXT,
+                                                       pyatspi.ROLE_DOCUMENT_FRAME,
+                                                       pyatspi.ROLE_PARAGRAPH)):
+            try:
+                d.queryText()
+            except Exception:
+                continue
+            e = d.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            cands.append((e.width * e.height, d))
+        if not cands:
+            return None
+        return max(cands, key=lambda c: c[0])[1]
+
+    def log_text(self):
+        w = self.log_widget()
+        if w is None:
+            return ""
+        t = w.queryText()
+        return t.getText(0, t.characterCount)
+
+
+def center(acc):
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if e.width <= 0 or e.height <= 0:
+        raise StepFailed("widget %r has no extents" % acc.name)
+    return e.x + e.width // 2, e.y + e.height // 2
+
+
+def click(acc):
+    x, y = center(acc)
+    sh("xdotool", "mousemove", "--sync", str(x), str(y))
+    sh("xdotool", "click", "1")
+
+
+def buttons(acc):
+    return [b for b in descendants(acc, lambda a: role(a) in (pyatspi.ROLE_PUSH_BUTTON,
+                                                              pyatspi.ROLE_TOGGLE_BUTTON))
+            if showing(b)]
+
+
+def dialog_xwindow(app):
+    """The X window of the newest visible top-level of ostrel other than its main window."""
+    out = sh("xdotool", "search", "--onlyvisible", "--pid", str(app.proc.pid), check=False)
+    wids = [w for w in out.split() if w != app.main_wid]
+    return wids[-1] if wids else None
+
+
+def press_key_in_dialog(app, key_args):
+    wid = poll("the dialog's X window", lambda: dialog_xwindow(app), 20)
+    sh("xdotool", "windowfocus", "--sync", wid, check=False)
+    sh("xdotool", *key_args)
+
+
+def counts(app):
+    t = app.log_text()
+    return t.count(OK_LINE), t.count(ERR_LINE)
+
+
+def dialog_text(d):
+    parts = []
+    for a in descendants(d, lambda a: role(a) in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC,
+                                                  pyatspi.ROLE_TEXT)):
+        if a.name:
+            parts.append(a.name)
+        else:
+            try:
+                t = a.queryText()
+                parts.append(t.getText(0, t.characterCount))
+            except Exception:
+                pass
+    return " | ".join(p.replace("\n", " ") for p in parts if p)
+
+
+def step_click(app, n, state):
+    m = poll("the main window %r" % TITLE, app.main, 60)
+    want = BUTTONS[n]
+    bs = buttons(m)
+    match = [b for b in bs if b.name == want]
+    if not match:
+        match = [b for b in bs if b.name.startswith("%d." % n)]
+        if not match:
+            raise StepFailed("no button %r; buttons are %r" % (want, [b.name for b in bs]))
+        note("WARN: button text is %r, expected %r" % (match[0].name, want))
+    state["counts"] = counts(app)
+    state["dialogs_before"] = len(app.dialogs())
+    note("clicking %r" % match[0].name)
+    click(match[0])
+
+
+def wait_dialog(app, what, deadline=60):
+    return poll(what, lambda: (app.dialogs() or [None])[-1], deadline)
+
+
+def step_confirm(app, state):
+    d = wait_dialog(app, "the confirmation question")
+    names = sorted(b.name for b in buttons(d))
+    note("question %r: %s; buttons %r" % (d.name, dialog_text(d), names))
+    if "Yes" not in names or "No" not in names:
+        raise StepFailed("expected a Yes/No question, got buttons %r" % names)
+    press_key_in_dialog(app, ["key", "Return"])
+    try:
+        poll("the question to close", lambda: not app.dialogs(), 10)
+    except StepFailed:
+        note("WARN: Enter did not answer the question; clicking Yes")
+        click([b for b in buttons(d) if b.name == "Yes"][0])
+        poll("the question to close", lambda: not app.dialogs(), 10)
+    note("answered Yes")
+
+
+def step_refuse(app, state):
+    d = wait_dialog(app, "the refusal message")
+    names = [b.name for b in buttons(d)]
+    text = dialog_text(d)
+    note("refusal %r: %s; buttons %r" % (d.name, text, names))
+    state.setdefault("refusals", []).append(text)
+    if names != ["OK"]:
+        raise StepFailed("expected an error box with a single OK button, got %r" % names)
+    press_key_in_dialog(app, ["key", "Return"])
+    try:
+        poll("the error box to close", lambda: not app.dialogs(), 10)
+    except StepFailed:
+        note("WARN: Enter did not close the error box; clicking OK")
+        click(buttons(d)[0])
+        poll("the error box to close", lambda: not app.dialogs(), 10)
+
+
+def step_type_order(app, order, state):
+    d = poll("the 'Change boot order' dialog",
+             lambda: [w for w in app.dialogs() if w.name == "Change boot order"], 120)[0]
+    note("input dialog: %s" % dialog_text(d))
+    edits = descendants(d, lambda a: role(a) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+                                                 pyatspi.ROLE_PASSWORD_TEXT))
+    if not edits:
+        raise StepFailed("no text field in the input dialog")
+    edit = edits[0]
+    click(edit)
+    press_key_in_dialog(app, ["key", "ctrl+a", "BackSpace"])
+    sh("xdotool", "type", "--delay", "40", order)
+    t = edit.queryText()
+    typed = t.getText(0, t.characterCount)
+    if typed != order:
+        raise StepFailed("the field holds %r after typing %r" % (typed, order))
+    note("typed %r" % typed)
+    press_key_in_dialog(app, ["key", "Return"])
+    poll("the input dialog to close",
+         lambda: not [w for w in app.dialogs() if w.name == "Change boot order"], 10)
+
+
+def step_done(app, state, need_ok):
+    ok0, err0 = state["counts"]
+    ok, err = poll("the end of the action in the log",
+                   lambda: (lambda c: c if c[0] + c[1] > ok0 + err0 else None)(counts(app)),
+                   ACTION_DEADLINE)
+    if err > err0:
+        note("the action ended with errors")
+        if need_ok:
+            raise StepFailed("the log reports: %s" % ERR_LINE)
+    else:
+        note("the action ended: %s" % OK_LINE)
+
+
+def step_quiet(app, secs, state):
+    c0 = state.get("counts") or counts(app)
+    end = time.monotonic() + secs
+    while time.monotonic() < end:
+        if app.dialogs():
+            raise StepFailed("a dialog appeared: %s" % dialog_text(app.dialogs()[-1]))
+        if counts(app) != c0:
+            raise StepFailed("an action ended although none should have run")
+        time.sleep(0.5)
+    note("nothing happened for %s s" % secs)
+
+
+def main():
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1")
+    exe = subprocess.run(["sh", "-c", "command -v ostrel"], capture_output=True, text=True).stdout.strip()
+    if not exe:
+        note("FAIL: no ostrel on PATH")
+        return 2
+    note("starting %s as uid %d" % (exe, os.getuid()))
+    logf = open(os.path.join(OUT, "ostrel-stdio.log"), "w")
+    proc = subprocess.Popen([exe], env=env, stdout=logf, stderr=subprocess.STDOUT)
+    app = App(proc)
+    rc = 0
+    state = {}
+    try:
+        poll("ostrel in the accessibility tree", app.app, 90)
+        m = poll("the main window %r" % TITLE, app.main, 60)
+        app.main_wid = poll("the main X window",
+                            lambda: sh("xdotool", "search", "--onlyvisible", "--pid",
+                                       str(proc.pid), check=False).split()[-1:], 30)[0]
+        note("main window %r is up (X window %s)" % (m.name, app.main_wid))
+        for s in STEPS:
+            note("step %s" % s)
+            kind, _, arg = s.partition(":")
+            if kind == "click":
+                step_click(app, int(arg), state)
+            elif kind == "confirm":
+                step_confirm(app, state)
+            elif kind == "refuse":
+                step_refuse(app, state)
+            elif kind == "type-order":
+                step_type_order(app, arg, state)
+            elif kind == "done-ok":
+                step_done(app, state, True)
+            elif kind == "done-any":
+                step_done(app, state, False)
+            elif kind == "quiet":
+                step_quiet(app, float(arg), state)
+            else:
+                raise StepFailed("unknown step %r" % s)
+        note("PASS: all steps done")
+    except StepFailed as e:
+        note("FAIL: %s" % e)
+        rc = 1
+    except Exception as e:  # noqa: BLE001 - report anything else as a failure of the run
+        note("FAIL: unexpected %s: %s" % (type(e).__name__, e))
+        rc = 1
+    finally:
+        try:
+            with open(os.path.join(OUT, "ostrel-log.txt"), "w") as f:
+                f.write(app.log_text())
+        except Exception as e:  # noqa: BLE001
+            note("could not read the log: %s" % e)
+        for d in (app.dialogs() if proc.poll() is None and app.acc else []):
+            note("left open: %r %s" % (d.name, dialog_text(d)))
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+    return rc
+
+
+if __name__ == "__main__":
+    sys.exit(main())

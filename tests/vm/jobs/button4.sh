@@ -1,0 +1,32 @@
+# Button 4 (or 8, same checks) on the internal system: GRUB reinstalled to the internal ESP.
+# Args via env: BUTTON (4|8), AS_USER (root|tester), WANT_TRAN (sata|nvme)
+. ./common.sh
+require "booted the internal system" system_is internal
+require "/ is on the internal $WANT_TRAN disk" eq "$(tran_of_mount /)" "$WANT_TRAN"
+require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
+install_ostrel
+# Break what the action must repair: no "ubuntu" entry and a broken loader.
+old=$(entry ubuntu)
+require "the golden NVRAM has an ubuntu entry" test -n "$old"
+efibootmgr -q -b "$old" -B
+require "ubuntu entry removed before the test" test -z "$(entry ubuntu)"
+echo "this is not an EFI program" > /boot/efi/EFI/ubuntu/grubx64.efi
+sync; touch /tmp/before; sleep 1.1
+require "the program ran the action to its success line" \
+  drive "$AS_USER" button$BUTTON click:$BUTTON confirm done-ok
+check "EFI/ubuntu/grubx64.efi rewritten after the press" test /boot/efi/EFI/ubuntu/grubx64.efi -nt /tmp/before
+check "EFI/ubuntu/grubx64.efi is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/ubuntu/grubx64.efi)" MZ
+check "grub.cfg regenerated" test /boot/grub/grub.cfg -nt /tmp/before
+new=$(entry ubuntu)
+check "NVRAM has an ubuntu entry again" test -n "$new"
+check "the ubuntu entry points at \\EFI\\ubuntu\\grubx64.efi" \
+  sh -c "efibootmgr -v | grep -E '^Boot$new' | grep -qi 'EFI.ubuntu.grubx64.efi'"
+check "the ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$new"
+if [ "$AS_USER" != root ]; then
+  check "the action went through pkexec (its journal line)" \
+    sh -c "journalctl -o cat _COMM=pkexec | grep -q 'Executing command'"
+  journalctl -o cat _COMM=pkexec | tail -n 5
+fi
+echo "$new" > "$SHARE/ubuntu-entry"
+efibootmgr -v
+finish

@@ -1,0 +1,26 @@
+# Button 5 pressed twice on the USB-booted system whose fstab mounts the internal ESP.
+. ./common.sh
+require "booted the USB system" system_is usb
+require "/ is on a usb disk" eq "$(tran_of_mount /)" usb
+require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
+install_ostrel
+cp /etc/fstab /tmp/fstab.orig
+require "first press: the program ran the action to its success line" \
+  drive root button5-first click:5 confirm done-ok
+check "backup /etc/fstab.ostrel.bak is the old fstab" cmp /etc/fstab.ostrel.bak /tmp/fstab.orig
+check "/etc/fstab mounts /boot/efi from the USB ESP" \
+  grep -Eq '^UUID=5E6F-7A8B[[:space:]]+/boot/efi[[:space:]]' /etc/fstab
+check "/boot/efi is mounted from the USB ESP now" eq "$(uuid_of_mount /boot/efi)" 5E6F-7A8B
+check "/boot/efi's disk is the usb disk" eq "$(tran_of_mount /boot/efi)" usb
+diff -u /tmp/fstab.orig /etc/fstab
+findmnt /boot/efi
+require "second press: the program ran the action to its success line" \
+  drive root button5-second click:5 confirm done-ok
+check "/boot/efi still the USB ESP" eq "$(uuid_of_mount /boot/efi)" 5E6F-7A8B
+check "EFI/BOOT/BOOTX64.EFI on the USB ESP" test -s /boot/efi/EFI/BOOT/BOOTX64.EFI
+check "BOOTX64.EFI is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/BOOT/BOOTX64.EFI)" MZ
+ubuntu=$(entry ubuntu)
+check "the internal ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$ubuntu"
+echo "$ubuntu" > "$SHARE/ubuntu-entry"
+efibootmgr -v; ls -lR /boot/efi
+finish

@@ -1,0 +1,61 @@
+# Sourced by every job inside the guest (the job's directory is the shared folder).
+# Checks use the system's own tools only: efibootmgr, findmnt, lsblk, blkid, ls, cmp, grep.
+set -u
+export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+SHARE=$PWD
+FAILS=0
+check() {  # check "what" command... : records one verdict
+  local what=$1; shift
+  if "$@"; then echo "CHECK ok: $what"; else echo "CHECK FAIL: $what"; FAILS=$((FAILS + 1)); fi
+}
+require() {  # like check, but stops the job: what follows makes no sense without it
+  local what=$1; shift
+  if "$@"; then echo "CHECK ok: $what"; else echo "CHECK FAIL (fatal): $what"; finish; fi
+}
+finish() { echo "JOB: $FAILS check(s) failed"; exit $((FAILS > 0 ? 1 : 0)); }
+
+# Boot entry number of the entry labelled $1, from efibootmgr.
+entry() { efibootmgr | sed -E -n "s/^Boot([0-9A-F]{4})\*? $1([[:space:]].*)?$/\1/p" | head -n1; }
+bootorder() { efibootmgr | sed -n 's/^BootOrder: //p'; }
+first_in_order() { bootorder | cut -d, -f1; }
+system_is() { [ "$(cat /etc/ostrel-vm-system)" = "$1" ]; }
+# Transport (sata, nvme, usb) of the disk holding the filesystem mounted at $1.
+tran_of_mount() {
+  local src; src=$(findmnt -n -o SOURCE "$1") || return 1
+  lsblk -n -d -o TRAN "/dev/$(lsblk -n -o PKNAME "$src" | head -n1)" | tr -d ' '
+}
+uuid_of_mount() { blkid -s UUID -o value "$(findmnt -n -o SOURCE "$1")"; }
+eq() { [ "$1" = "$2" ] || { echo "   '$1' != '$2'"; return 1; }; }
+
+# The program, from its own Debian package; its dependencies must already be in the image.
+install_ostrel() {
+  require "the package is here" test -f "$SHARE/ostrel.deb"
+  dpkg -i "$SHARE/ostrel.deb"
+  require "dpkg -i ostrel.deb succeeds (dependencies satisfied offline)" installed_ok
+  require "ostrel is on PATH" command -v ostrel
+}
+# Checks the package state precisely (the pipe above hides dpkg's status).
+installed_ok() { [ "$(dpkg-query -W -f='${Status}' ostrel 2>/dev/null)" = "install ok installed" ]; }
+
+# drive USER NAME STEP... : runs the program and the driver; keeps its outputs in the share.
+drive() {
+  local user=$1 name=$2; shift 2
+  local out=/tmp/drive-$name
+  bash "$SHARE/session" "$user" "$out" "$@"
+  local rc=$?
+  mkdir -p "$SHARE/drive-$name"; cp -r "$out"/. "$SHARE/drive-$name/" 2>/dev/null
+  echo "---- driver $name (rc=$rc): ostrel log ----"; cat "$out/ostrel-log.txt" 2>/dev/null
+  echo "---- end of ostrel log ----"
+  return $rc
+}
+
+# State that a refused action must leave alone: NVRAM entries and order, the ESP's files,
+# the GRUB directory.
+snapshot() {
+  efibootmgr -v
+  findmnt -n -o SOURCE,TARGET /boot/efi
+  (cd /boot/efi && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+  (cd /boot/efi && find . -printf '%M %s %T@ %p\n' | sort -k4)
+  (cd /boot/grub && find . -printf '%M %s %T@ %p\n' | sort -k4)
+  sha256sum /boot/grub/grub.cfg /etc/fstab
+}
