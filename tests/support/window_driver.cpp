@@ -120,9 +120,10 @@ void send_key(QWidget *to, int key)
 void DialogAnswers::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == last_ || !modal->isVisible())
+    // A property, not the address: the next dialog may reuse the last one's memory.
+    if (modal == nullptr || !modal->isVisible() || modal->property("answered_by_test").toBool())
         return;
-    last_ = modal;
+    modal->setProperty("answered_by_test", true);
 
     SeenDialog dialog;
     dialog.title = modal->windowTitle();

@@ -70,6 +70,5 @@ private:
     QTimer timer_;
     QList<Answer> answers_;
     QList<SeenDialog> seen_;
-    QWidget *last_ = nullptr;
     int unexpected_ = 0;
 };

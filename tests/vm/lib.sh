@@ -18,7 +18,7 @@ ESP_MB=256
 # Packages of the guest besides the ones the program's own package depends on.
 GUEST_PACKAGES=(
   linux-image-amd64 grub-efi-amd64 efibootmgr systemd-sysv udev kmod dbus dbus-x11
-  polkitd pkexec dosfstools procps
+  polkitd pkexec libpam-systemd dosfstools procps
   xvfb xauth xdotool x11-utils at-spi2-core python3 python3-pyatspi fonts-dejavu-core
 )
 

@@ -10,6 +10,7 @@ right thing is checked afterwards by the caller with the system's own tools.
 Usage: driver.py OUTDIR STEP...
   click:N          press the left-panel button "N. ..."
   confirm          a Yes/No question must appear; answer it with Enter (Yes is the default)
+  decline          a Yes/No question must appear; answer it No (Escape)
   refuse           an error box with a single OK button must appear; close it with Enter
   type-order:ORDER the "Change boot order" input dialog must appear; type ORDER and Enter
   done-ok          wait until the log reports the action's end; it must be the success line
@@ -23,6 +24,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 TITLE = "Ostrel vers 3.2.0"
 BUTTONS = {
@@ -60,14 +62,28 @@ def sh(*cmd, check=True):
     return r.stdout
 
 
+def pump():
+    """Lets the accessibility library take in the events it has received (no main loop runs
+    here), and forgets cached trees so every query sees the program as it is now."""
+    ctx = GLib.MainContext.default()
+    while ctx.pending():
+        ctx.iteration(False)
+    try:
+        Atspi.Accessible.clear_cache(pyatspi.Registry.getDesktop(0))
+    except Exception:
+        pass
+
+
 def poll(what, fn, deadline):
     end = time.monotonic() + deadline
     while True:
+        pump()
         try:
             v = fn()
-        except Exception as e:  # the tree changes under us while windows come and go
+        except StepFailed:
+            raise
+        except Exception:  # the tree changes under us while windows come and go
             v = None
-            last = e
         if v:
             return v
         if time.monotonic() > end:
@@ -268,6 +284,17 @@ def step_confirm(app, state):
     note("answered Yes")
 
 
+def step_decline(app, state):
+    d = wait_dialog(app, "the confirmation question")
+    names = sorted(b.name for b in buttons(d))
+    note("question %r: %s; buttons %r" % (d.name, dialog_text(d), names))
+    if "Yes" not in names or "No" not in names:
+        raise StepFailed("expected a Yes/No question, got buttons %r" % names)
+    press_key_in_dialog(app, ["key", "Escape"])
+    poll("the question to close", lambda: not app.dialogs(), 10)
+    note("answered No")
+
+
 def step_refuse(app, state):
     d = wait_dialog(app, "the refusal message")
     names = [b.name for b in buttons(d)]
@@ -359,6 +386,8 @@ def main():
                 step_click(app, int(arg), state)
             elif kind == "confirm":
                 step_confirm(app, state)
+            elif kind == "decline":
+                step_decline(app, state)
             elif kind == "refuse":
                 step_refuse(app, state)
             elif kind == "type-order":
