@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/machine.h"
+#include "support/qt_printers.h"
 
 // A machine shaped like a user's, built in a temporary folder: stub tools that
 // answer from fixtures and record every call, the only directory on PATH while

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 bool wait_until(const std::function<bool()> &done, std::chrono::milliseconds limit)
@@ -32,6 +34,40 @@ void settle()
 QString log_text(const Ostrel &window)
 {
     return window.findChild<QTextEdit *>(QStringLiteral("logbox"))->toPlainText();
+}
+
+QList<LogFragment> log_fragments(const Ostrel &window)
+{
+    QList<LogFragment> fragments;
+    const QTextDocument *document = window.findChild<QTextEdit *>(QStringLiteral("logbox"))->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            LogFragment look;
+            look.text = fragment.text();
+            if (format.hasProperty(QTextFormat::ForegroundBrush))
+                look.colour = format.foreground().color().name();
+            look.bold = format.font().bold();
+            look.point_size = format.font().pointSize();
+            fragments.append(look);
+        }
+    }
+    return fragments;
+}
+
+std::optional<LogFragment> fragment_with(const Ostrel &window, const QString &needle)
+{
+    const QList<LogFragment> fragments = log_fragments(window);
+    for (const LogFragment &fragment : fragments) {
+        if (fragment.text == needle)
+            return fragment;
+    }
+    for (const LogFragment &fragment : fragments) {
+        if (fragment.text.contains(needle))
+            return fragment;
+    }
+    return std::nullopt;
 }
 
 QPushButton *action_button(const Ostrel &window, int number)

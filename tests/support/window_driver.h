@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QList>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "support/qt_printers.h"
 
 class QPushButton;
 
@@ -22,6 +24,17 @@ bool wait_until(const std::function<bool()> &done,
 void settle();
 
 QString log_text(const Ostrel &window);
+
+// A run of log text with one look, as the view shows it.
+struct LogFragment {
+    QString text;
+    QString colour; // "#rrggbb", empty for the default
+    bool bold = false;
+    int point_size = 0;
+};
+QList<LogFragment> log_fragments(const Ostrel &window);
+// The look of the fragment that holds `needle`, or nullopt.
+std::optional<LogFragment> fragment_with(const Ostrel &window, const QString &needle);
 QPushButton *action_button(const Ostrel &window, int number);
 
 // The last line of the log ends with `suffix` once the runner has re-enabled

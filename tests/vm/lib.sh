@@ -59,16 +59,32 @@ apt_mirror() {
   echo "$m"
 }
 
-# KVM when the host offers it, software emulation otherwise.
-kvm_usable() {
-  [ "${OSTREL_VM_ACCEL:-}" = tcg ] && return 1
-  [ -c /dev/kvm ] && [ -r /dev/kvm ] && [ -w /dev/kvm ] || return 1
-  python3 - <<'EOF' 2>/dev/null
-import fcntl, os, sys
-fd = os.open("/dev/kvm", os.O_RDWR)
-sys.exit(0 if fcntl.ioctl(fd, 0xAE00) == 12 else 1)
-EOF
+# KVM when the host offers it and OVMF really runs under it, software emulation otherwise.
+# (On some nested hosts /dev/kvm answers but OVMF dies at once with "KVM internal error".)
+# probe_accel runs once per top-level script; its verdict is exported to the children.
+probe_accel() {
+  [ -n "${OSTREL_VM_KVM_OK:-}" ] && return 0
+  OSTREL_VM_KVM_OK=no
+  if [ "${OSTREL_VM_ACCEL:-}" != tcg ] && [ -c /dev/kvm ] && [ -r /dev/kvm ] && [ -w /dev/kvm ]; then
+    local t; t=$(mktemp -d)
+    cp "$OVMF_VARS" "$t/vars.fd"
+    qemu-system-x86_64 -machine q35 -accel kvm -cpu host -smp 1 -m 512 -display none -vga none \
+      -nic none -no-user-config -monitor none -serial "file:$t/serial" \
+      -drive "if=pflash,format=raw,readonly=on,file=$OVMF_CODE" -drive "if=pflash,format=raw,file=$t/vars.fd" \
+      > "$t/qemu.log" 2>&1 &
+    local p=$! i
+    for i in $(seq 60); do
+      if grep -aq 'Shell>' "$t/serial" 2>/dev/null; then OSTREL_VM_KVM_OK=yes; break; fi
+      if grep -q 'internal error' "$t/qemu.log" || ! kill -0 "$p" 2>/dev/null; then break; fi
+      sleep 0.5
+    done
+    kill_qemu "$p"
+    [ "$OSTREL_VM_KVM_OK" = yes ] || log "KVM present but OVMF does not run under it here ($(head -n1 "$t/qemu.log")); using TCG"
+    rm -rf "$t"
+  fi
+  export OSTREL_VM_KVM_OK
 }
+kvm_usable() { [ "${OSTREL_VM_KVM_OK:-no}" = yes ]; }
 qemu_accel_args() {
   if kvm_usable; then echo "-accel kvm -cpu host"; else echo "-accel tcg,thread=multi -cpu qemu64"; fi
 }
@@ -121,6 +137,7 @@ run_vm() {
     # OVMF found nothing to boot and fell to its shell.
     if grep -aq 'Shell>' "$serial" 2>/dev/null; then state=shell; break; fi
     if ! kill -0 "$qpid" 2>/dev/null; then state=exited; break; fi
+    if grep -q 'internal error' "$out/$name.qemu.log" 2>/dev/null; then state=exited; break; fi
     if [ $((SECONDS - t0)) -ge "$deadline" ]; then state=timeout; break; fi
     sleep 1
   done
@@ -147,10 +164,10 @@ run_vm() {
 kill_qemu() {
   local pid=$1 i
   kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-  kill "$pid" 2>/dev/null
+  kill "$pid" 2>/dev/null || true
   for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   return 0
 }
 

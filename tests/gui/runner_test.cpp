@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QPushButton>
+
+#include "exec/process.h"
+#include "support/scenario_machine.h"
+#include "support/window_driver.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+CommandStep sh_step(const QString &description, const QString &script)
+{
+    return {description, {QStringLiteral("sh"), QStringLiteral("-c"), script}};
+}
+
+struct RunnerTest : ::testing::Test {
+    ScenarioMachine m;
+    std::unique_ptr<Ostrel> window;
+    QString before;
+    QList<bool> done;
+
+    void SetUp() override
+    {
+        m.link_real(QStringLiteral("sh"));
+        m.link_real(QStringLiteral("sleep"));
+        m.link_real(QStringLiteral("seq"));
+        m.use();
+        window = std::make_unique<Ostrel>(m.machine(0));
+        settle();
+        before = log_text(*window);
+    }
+
+    // Runs the sequence and returns what it added to the log once on_done ran.
+    QString run(const CommandSequence &steps)
+    {
+        window->runner().run_sequence(steps, [this](bool all_ok) {
+            // The callback sees the whole output of its sequence and enabled buttons.
+            EXPECT_TRUE(window->buttons().front()->isEnabled());
+            EXPECT_FALSE(window->runner().busy());
+            done.append(all_ok);
+            window->log(QStringLiteral("<done>"));
+        });
+        EXPECT_TRUE(wait_for_log(*window, QStringLiteral("<done>"), 20s));
+        return log_text(*window).mid(before.size()).chopped(6);
+    }
+};
+
+} // namespace
+
+TEST_F(RunnerTest, EmptySequenceDisablesReenablesAndReportsSuccess)
+{
+    window->runner().run_sequence({}, [this](bool all_ok) { done.append(all_ok); });
+    for (QPushButton *button : window->buttons())
+        EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("clear_log"))->isEnabled());
+    ASSERT_TRUE(wait_until([this] { return !done.isEmpty(); }));
+    EXPECT_EQ(done, QList<bool>{true});
+    for (QPushButton *button : window->buttons())
+        EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(log_text(*window), before);
+}
+
+TEST_F(RunnerTest, LogsHeadersOutputsAndExitStatuses)
+{
+    const QString added = run({
+        sh_step(QStringLiteral("no final break"), QStringLiteral("printf 'partial'")),
+        sh_step(QStringLiteral("silent"), QStringLiteral("true")),
+        sh_step(QStringLiteral("both streams"), QStringLiteral("echo err >&2; echo out; exit 2")),
+        {QStringLiteral("missing"), {QStringLiteral("ostrel-missing-tool"), QStringLiteral("a b")}},
+        sh_step(QStringLiteral("signal"), QStringLiteral("kill -9 $$")),
+        sh_step(QStringLiteral("windows line ends"), QStringLiteral("printf 'a\\r\\nb\\r'")),
+    });
+    EXPECT_EQ(added, QStringLiteral("\n### no final break\n$ sh -c 'printf '\"'\"'partial'\"'\"''\n"
+                                    "partial[exit status 0]\n"
+                                    "\n### silent\n$ sh -c true\n[exit status 0]\n"
+                                    "\n### both streams\n$ sh -c 'echo err >&2; echo out; exit 2'\n"
+                                    "out\nerr\n[exit status 2]\n"
+                                    "\n### missing\n$ ostrel-missing-tool 'a b'\nCommand not found: ostrel-missing-tool\n"
+                                    "\n### signal\n$ sh -c 'kill -9 $$'\n[exit status -9]\n"
+                                    "\n### windows line ends\n$ sh -c 'printf '\"'\"'a\\r\\nb\\r'\"'\"''\n"
+                                    "a\nb\n[exit status 0]\n"));
+    EXPECT_EQ(done, QList<bool>{false});
+    EXPECT_EQ(log_text(*window).count(QStringLiteral("[exit status")), 5);
+    EXPECT_EQ(fragment_with(*window, QStringLiteral("### both streams"))->colour, QStringLiteral("#00539b"));
+    EXPECT_EQ(fragment_with(*window, QStringLiteral("err"))->colour, QStringLiteral("#a40000"));
+    EXPECT_EQ(fragment_with(*window, QStringLiteral("[exit status 2]"))->colour, QStringLiteral("#777777"));
+    EXPECT_EQ(fragment_with(*window, QStringLiteral("Command not found"))->colour, QStringLiteral("#a40000"));
+}
+
+TEST_F(RunnerTest, AFailingFirstCommandStopsNothing)
+{
+    const QString added = run({sh_step(QStringLiteral("one"), QStringLiteral("exit 1")),
+                               sh_step(QStringLiteral("two"), QStringLiteral("echo 2")),
+                               sh_step(QStringLiteral("three"), QStringLiteral("echo 3"))});
+    EXPECT_TRUE(added.contains(QStringLiteral("2\n[exit status 0]\n")));
+    EXPECT_TRUE(added.endsWith(QStringLiteral("3\n[exit status 0]\n")));
+    EXPECT_EQ(done, QList<bool>{false});
+}
+
+TEST_F(RunnerTest, TimesOutDropsTheOutputAndGoesOn)
+{
+    window->runner().set_timeout(300ms);
+    QElapsedTimer clock;
+    clock.start();
+    const QString added = run({sh_step(QStringLiteral("hangs"), QStringLiteral("echo dropped; exec sleep 30")),
+                               sh_step(QStringLiteral("next"), QStringLiteral("echo next"))});
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(added, QStringLiteral("\n### hangs\n$ sh -c 'echo dropped; exec sleep 30'\n"
+                                    "Command timed out after 0.3s.\n"
+                                    "\n### next\n$ sh -c 'echo next'\nnext\n[exit status 0]\n"));
+    EXPECT_EQ(done, QList<bool>{false});
+    EXPECT_EQ(timeout_message(Runner::DEFAULT_TIMEOUT), QStringLiteral("Command timed out after 300s.\n"));
+}
+
+TEST_F(RunnerTest, SecondSequenceWhileBusyIsRefusedWithADialog)
+{
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    bool second_called = false;
+    window->runner().run_sequence({sh_step(QStringLiteral("slow"), QStringLiteral("sleep 0.5"))},
+                                  [this](bool all_ok) { done.append(all_ok); });
+    window->runner().run_sequence({sh_step(QStringLiteral("refused"), QStringLiteral("echo never"))},
+                                  [&](bool) { second_called = true; });
+    ASSERT_TRUE(wait_until([this] { return !done.isEmpty(); }));
+    settle();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("information"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("A command is already running."));
+    EXPECT_FALSE(second_called);
+    EXPECT_FALSE(log_text(*window).contains(QStringLiteral("refused")));
+}
+
+TEST_F(RunnerTest, ClearingTheLogWhileRunningKeepsLaterLinesComing)
+{
+    window->runner().run_sequence({sh_step(QStringLiteral("first"), QStringLiteral("echo one")),
+                                   sh_step(QStringLiteral("second"), QStringLiteral("sleep 0.3; echo two"))},
+                                  [this](bool all_ok) { done.append(all_ok); });
+    ASSERT_TRUE(wait_for_log(*window, QStringLiteral("### second")));
+    window->clear_log();
+    EXPECT_EQ(log_text(*window), QString());
+    ASSERT_TRUE(wait_until([this] { return !done.isEmpty(); }));
+    EXPECT_EQ(log_text(*window), QStringLiteral("two\n[exit status 0]\n"));
+}
+
+TEST_F(RunnerTest, AppendsAHundredThousandLinesOfOutput)
+{
+    const QString added = run({sh_step(QStringLiteral("many"), QStringLiteral("seq 1 100000"))});
+    EXPECT_TRUE(added.contains(QStringLiteral("\n99999\n100000\n[exit status 0]\n")));
+}
+
+// The child half of ClosingTheWindowMidSequenceEndsTheProgram: run in its own
+// process, like the program's main(), with a sequence still running at close.
+TEST(ClosingWindow, DISABLED_ChildClosesWhileASequenceRuns)
+{
+    Ostrel window;
+    window.show();
+    window.runner().run_sequence({sh_step(QStringLiteral("long"), QStringLiteral("sleep 10"))});
+    QTimer::singleShot(300, &window, [&window] { window.close(); });
+    QApplication::exec();
+    SUCCEED();
+}
+
+TEST(ClosingWindow, ClosingTheWindowMidSequenceEndsTheProgram)
+{
+    QElapsedTimer clock;
+    clock.start();
+    ProcessOptions options;
+    options.timeout = 20s;
+    const ProcessResult child = run_process(
+        {QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+         QStringLiteral("--gtest_filter=ClosingWindow.DISABLED_ChildClosesWhileASequenceRuns")},
+        options);
+    ASSERT_EQ(child.outcome, ProcessResult::Outcome::Exited) << child.err.toStdString();
+    EXPECT_EQ(child.code, 0) << child.out.toStdString() << child.err.toStdString();
+    EXPECT_TRUE(child.out.contains(QStringLiteral("[  PASSED  ] 1 test")));
+    EXPECT_LT(clock.elapsed(), 2300) << "300 ms until the close, then about two seconds at most";
+    EXPECT_FALSE(child.err.contains(QStringLiteral("Sanitizer")));
+}

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "exec/process.h"
+
+using namespace std::chrono_literals;
+using Outcome = ProcessResult::Outcome;
+
+namespace {
+
+ProcessResult sh(const QString &script, std::optional<std::chrono::milliseconds> timeout = std::nullopt)
+{
+    ProcessOptions options;
+    options.timeout = timeout;
+    return run_process({QStringLiteral("sh"), QStringLiteral("-c"), script}, options);
+}
+
+int open_fd_count()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+int thread_count()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
+}
+
+} // namespace
+
+TEST(Process, ReportsExitStatusesAndKeepsTheStreamsApart)
+{
+    const struct {
+        QString script;
+        int code;
+        QString out;
+        QString err;
+    } cases[] = {
+        {QStringLiteral("true"), 0, {}, {}},
+        {QStringLiteral("false"), 1, {}, {}},
+        {QStringLiteral("exit 3"), 3, {}, {}},
+        {QStringLiteral("echo e >&2; echo o; echo e2 >&2"), 0, QStringLiteral("o\n"), QStringLiteral("e\ne2\n")},
+        {QStringLiteral("printf 'no newline'"), 0, QStringLiteral("no newline"), {}},
+        {QStringLiteral("kill -9 $$"), -9, {}, {}},
+        {QStringLiteral("kill -TERM $$"), -15, {}, {}},
+    };
+    for (const auto &c : cases) {
+        const ProcessResult r = sh(c.script);
+        SCOPED_TRACE(c.script.toStdString());
+        EXPECT_EQ(r.outcome, Outcome::Exited);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST(Process, TellsNotFoundApartFromOtherStartFailures)
+{
+    EXPECT_EQ(run_process({QStringLiteral("ostrel-no-such-tool")}).outcome, Outcome::NotFound);
+    EXPECT_EQ(run_process({QStringLiteral("/nonexistent/tool")}).outcome, Outcome::NotFound);
+
+    QTemporaryDir dir;
+    const QString not_executable = dir.filePath(QStringLiteral("plain"));
+    QFile(not_executable).open(QIODevice::WriteOnly);
+    const ProcessResult denied = run_process({not_executable});
+    EXPECT_EQ(denied.outcome, Outcome::StartFailed);
+    EXPECT_FALSE(denied.failure.isEmpty());
+
+    // Found, but its interpreter is missing: the kernel says ENOENT all the same.
+    const QString script = dir.filePath(QStringLiteral("script"));
+    QFile file(script);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/nonexistent/interpreter\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(run_process({script}).outcome, Outcome::StartFailed);
+}
+
+TEST(Process, DecodesOutputAndNormalisesLineEnds)
+{
+    EXPECT_EQ(sh(QStringLiteral("printf 'a\\r\\nb\\rc\\n\\r\\n'")).out, QStringLiteral("a\nb\nc\n\n"));
+    EXPECT_EQ(sh(QStringLiteral("printf '\\303\\251t\\303\\251'")).out, QStringLiteral("\u00e9t\u00e9"));
+    // Bytes that are not UTF-8 become replacement characters, the rest survives.
+    const ProcessResult bad = sh(QStringLiteral("printf 'ok \\377\\376 \\303 end\\n' >&2"));
+    EXPECT_EQ(bad.outcome, Outcome::Exited);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("ok ")));
+    EXPECT_TRUE(bad.err.endsWith(QStringLiteral(" end\n")));
+    EXPECT_TRUE(bad.err.contains(QChar(0xFFFD)));
+}
+
+TEST(Process, DrainsMegabytesOnBothStreamsWithoutDeadlock)
+{
+    // 4 MiB on each stream, interleaved: far beyond a pipe's buffer.
+    const ProcessResult r = sh(QStringLiteral("head -c 4194304 /dev/zero | tr '\\0' o & "
+                                              "head -c 4194304 /dev/zero | tr '\\0' e >&2; wait"),
+                               20s);
+    ASSERT_EQ(r.outcome, Outcome::Exited);
+    EXPECT_EQ(r.out.size(), 4194304);
+    EXPECT_EQ(r.err.size(), 4194304);
+    EXPECT_EQ(r.out.count(QLatin1Char('o')), 4194304);
+}
+
+TEST(Process, KillsOnlyTheChildAtTheDeadlineAndReapsIt)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessResult r = sh(QStringLiteral("echo partial; sleep 30"), 300ms);
+    EXPECT_EQ(r.outcome, Outcome::TimedOut);
+    EXPECT_LT(clock.elapsed(), 5000);
+    int status;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(Process, AGrandchildHoldingThePipesDoesNotHoldTheStep)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessResult r = sh(QStringLiteral("echo started; sleep 1000 & echo $! >&2; exit 4"));
+    EXPECT_EQ(r.outcome, Outcome::Exited);
+    EXPECT_EQ(r.code, 4);
+    EXPECT_EQ(r.out, QStringLiteral("started\n"));
+    EXPECT_LT(clock.elapsed(), 3000);
+    ::kill(r.err.trimmed().toInt(), SIGKILL);
+
+    // And with a deadline that the grandchild would outlive.
+    clock.restart();
+    const ProcessResult with_deadline = sh(QStringLiteral("sleep 1000 & echo $! >&2"), 60s);
+    EXPECT_EQ(with_deadline.outcome, Outcome::Exited);
+    EXPECT_LT(clock.elapsed(), 3000);
+    ::kill(with_deadline.err.trimmed().toInt(), SIGKILL);
+}
+
+TEST(Process, ARefusedKillIsAFailureNotAHang)
+{
+    ProcessOptions options;
+    options.timeout = 200ms;
+    // The refusal a child that became root under pkexec would give us.
+    options.send_signal = [](pid_t, int) {
+        errno = EPERM;
+        return -1;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessResult r = run_process({QStringLiteral("sleep"), QStringLiteral("1")}, options);
+    EXPECT_EQ(r.outcome, Outcome::KillFailed);
+    EXPECT_TRUE(r.failure.contains(QStringLiteral("Operation not permitted"))) << r.failure.toStdString();
+    EXPECT_LT(clock.elapsed(), 900);
+    // The child ends on its own a moment later and is reaped in the background.
+    QElapsedTimer reap;
+    reap.start();
+    int status;
+    while (::waitpid(-1, &status, WNOHANG) != -1 && reap.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(Process, InheritsStandardInput)
+{
+    const QString ours = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/0"));
+    const ProcessResult r = run_process({QStringLiteral("readlink"), QStringLiteral("/proc/self/fd/0")});
+    ASSERT_EQ(r.outcome, Outcome::Exited);
+    EXPECT_EQ(r.out.trimmed(), ours);
+}
+
+TEST(Process, LeaksNoDescriptorThreadOrZombieOverAThousandSteps)
+{
+    const int fds = open_fd_count();
+    const int threads = thread_count();
+    for (int i = 0; i < 1000; ++i) {
+        const ProcessResult r = run_process({QStringLiteral("true")});
+        ASSERT_EQ(r.outcome, Outcome::Exited);
+        if (i % 100 == 0)
+            run_process({QStringLiteral("ostrel-no-such-tool")});
+    }
+    EXPECT_EQ(open_fd_count(), fds);
+    EXPECT_EQ(thread_count(), threads);
+    int status;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+}
