@@ -1,7 +1,6 @@
 #include "probe/disk_probes.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sys/stat.h>
@@ -12,22 +11,46 @@ namespace {
 
 const QString UNKNOWN = QStringLiteral("?");
 
-// Standard output stripped, or empty when the tool is missing or printed nothing;
-// the exit status is not looked at.
-QString stripped_output(const QStringList &argv)
+// findmnt lists every mount stacked on one mount point, oldest first: with a
+// systemd automount "/boot/efi" reads
+//   systemd-1
+//   /dev/nvme0n1p1
+// The last line is the file system a path under the mount point reaches.
+QString findmnt_field(const QString &field, const QString &mountpoint, bool *installed = nullptr)
 {
-    const auto result = query_tool(argv);
-    return result ? result->out.trimmed() : QString();
+    const auto result =
+        query_tool({QStringLiteral("findmnt"), QStringLiteral("-n"), QStringLiteral("-o"), field, mountpoint});
+    if (installed)
+        *installed = result.has_value();
+    if (!result)
+        return {};
+    const QStringList lines = result->out.trimmed().split(QLatin1Char('\n'));
+    return lines.last().trimmed();
+}
+
+// lsblk's standard output stripped, or empty when it is missing, cannot be
+// started or printed nothing; the exit status is not looked at. Unlike
+// findmnt, an lsblk that cannot start only makes the answer unknown.
+QString lsblk_output(const QStringList &args)
+{
+    try {
+        const auto result = query_tool(QStringList{QStringLiteral("lsblk")} + args);
+        return result ? result->out.trimmed() : QString();
+    } catch (const ToolStartError &) {
+        return {};
+    }
 }
 
 QString parent_kernel_name(const QString &dev)
 {
-    return stripped_output({QStringLiteral("lsblk"), QStringLiteral("-ndo"), QStringLiteral("PKNAME"), dev});
+    return lsblk_output({QStringLiteral("-ndo"), QStringLiteral("PKNAME"), dev});
 }
 
-// A mount point sits on another device than its parent directory, or is "/" itself.
+} // namespace
+
 bool is_mount_point(const QString &path)
 {
+    // Another device than the parent directory's, or "/" itself (its own parent).
     struct stat self {};
     struct stat parent {};
     if (::stat(QFile::encodeName(path).constData(), &self) != 0 || !S_ISDIR(self.st_mode))
@@ -37,12 +60,9 @@ bool is_mount_point(const QString &path)
     return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
 }
 
-} // namespace
-
 QString probe_device_of(const QString &mountpoint)
 {
-    const QString source =
-        stripped_output({QStringLiteral("findmnt"), QStringLiteral("-n"), QStringLiteral("-o"), QStringLiteral("SOURCE"), mountpoint});
+    const QString source = findmnt_field(QStringLiteral("SOURCE"), mountpoint);
     return source.isEmpty() ? UNKNOWN : source;
 }
 
@@ -51,14 +71,15 @@ QString probe_device_transport(const QString &dev)
     // A partition's parent is its disk; a whole disk has none and is asked itself.
     const QString parent = parent_kernel_name(dev);
     const QString disk = parent.isEmpty() ? dev : QStringLiteral("/dev/") + parent;
-    const QString transport = stripped_output({QStringLiteral("lsblk"), QStringLiteral("-ndo"), QStringLiteral("TRAN"), disk});
+    const QString transport = lsblk_output({QStringLiteral("-ndo"), QStringLiteral("TRAN"), disk});
     return transport.isEmpty() ? UNKNOWN : transport;
 }
 
-// Reads lines such as
+// Reads `lsblk -nlo PATH,FSTYPE,UUID /dev/sda`, whose columns are padded with
+// blanks and left empty where there is no value:
+//   /dev/sda
 //   /dev/sda1 vfat   1234-ABCD
-//   /dev/sda2 ext4   0b6c...-...
-//   /dev/sda3 swap   ...
+//   /dev/sda2 ext4   0b6c3f6e-5a1d-4c43-9d0e-2f1b8e6a7c11
 QList<PartitionCandidate> parse_vfat_partitions(const QString &lsblk_output)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -76,22 +97,19 @@ QList<PartitionCandidate> probe_vfat_partitions_on_disk_of(const QString &dev)
     const QString parent = parent_kernel_name(dev);
     if (parent.isEmpty())
         return {};
-    const auto listing = query_tool({QStringLiteral("lsblk"), QStringLiteral("-nlo"), QStringLiteral("PATH,FSTYPE,UUID"),
-                                     QStringLiteral("/dev/") + parent});
-    return listing ? parse_vfat_partitions(listing->out) : QList<PartitionCandidate>{};
+    return parse_vfat_partitions(
+        lsblk_output({QStringLiteral("-nlo"), QStringLiteral("PATH,FSTYPE,UUID"), QStringLiteral("/dev/") + parent}));
 }
 
 std::optional<QString> probe_esp_mountpoint(const QString &boot_efi)
 {
-    const auto result =
-        query_tool({QStringLiteral("findmnt"), QStringLiteral("-n"), QStringLiteral("-o"), QStringLiteral("TARGET"),
-                    QStringLiteral("/boot/efi")});
-    if (!result) {
+    bool installed = false;
+    const QString target = findmnt_field(QStringLiteral("TARGET"), QStringLiteral("/boot/efi"), &installed);
+    if (!installed) {
         if (is_mount_point(boot_efi))
             return QStringLiteral("/boot/efi");
         return std::nullopt;
     }
-    const QString target = result->out.trimmed();
     if (target.isEmpty())
         return std::nullopt;
     return target;

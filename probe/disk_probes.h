@@ -7,8 +7,9 @@
 
 // Queries of the mount table and the block-device table through findmnt and
 // lsblk. They log nothing and report no errors: a missing tool or empty output
-// gives the fallback ("?", nothing or an empty list). A tool that is installed
-// but cannot be started throws ToolStartError (exec/tool_query.h).
+// gives the fallback ("?", nothing or an empty list), and so does an lsblk that
+// cannot be started. A findmnt that is installed but cannot be started throws
+// ToolStartError (exec/tool_query.h), which ends the handler that asked.
 
 struct PartitionCandidate {
     QString path;
@@ -22,6 +23,9 @@ QList<PartitionCandidate> probe_vfat_partitions_on_disk_of(const QString &dev);
 // `boot_efi` is where "/boot/efi" is looked at for the mount-point fallback
 // when findmnt is missing (the real path, or the same under a test root).
 std::optional<QString> probe_esp_mountpoint(const QString &boot_efi);
+
+// True when `path` is a directory on which a file system is mounted, or "/".
+bool is_mount_point(const QString &path);
 
 // The parser behind probe_vfat_partitions_on_disk_of, for `lsblk -nlo PATH,FSTYPE,UUID`.
 QList<PartitionCandidate> parse_vfat_partitions(const QString &lsblk_output);
