@@ -1,4 +1,100 @@
+#include <cstdio>
+
+#include "actions/fstab_switch.h"
+#include "actions/portable_install_texts.h"
 #include "app/main_window.h"
+#include "probe/boot_tools.h"
 
-void Ostrel::action_install_removable() {}
+namespace {
 
+// Completion callbacks run from the post queue, outside the button wrapper
+// that reports a tool which cannot be started; they report it the same way.
+template <typename Body>
+void reporting_failures(Body body)
+{
+    try {
+        body();
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "ostrel: %s\n", failure.what());
+    }
+}
+
+} // namespace
+
+void Ostrel::action_install_removable()
+{
+    const std::optional<QString> esp = esp_mountpoint();
+    if (!esp) {
+        show_error(APP_TITLE, NO_ESP_FOR_PORTABLE_MESSAGE);
+        return;
+    }
+    const CommandSequence install = portable_install_sequence(*esp);
+
+    const QString esp_dev = device_of(*esp);
+    const QString root_dev = device_of(QStringLiteral("/"));
+    const QString root_tran = device_transport(root_dev);
+    const QString esp_tran = device_transport(esp_dev);
+
+    switch (removable_route(root_tran, esp_tran)) {
+    case RemovableRoute::WrongSystem:
+        show_error(WRONG_SYSTEM_TITLE, wrong_system_message(root_dev, root_tran));
+        return;
+
+    case RemovableRoute::EspSwitch: {
+        // The install itself waits for a second press, once /boot/efi is the
+        // external drive's own ESP.
+        const QList<PartitionCandidate> candidates = vfat_partitions_on_disk_of(root_dev);
+        if (candidates.isEmpty()) {
+            show_error(NO_EXTERNAL_ESP_TITLE, no_external_esp_message(esp_dev));
+            return;
+        }
+        const PartitionCandidate chosen = candidates.first();
+        if (!is_safe_fs_uuid(chosen.uuid)) {
+            show_error(APP_TITLE, unsafe_uuid_message(chosen));
+            return;
+        }
+        const CommandSequence fix = esp_switch_sequence(chosen.uuid);
+        QList<QStringList> vectors;
+        for (const CommandStep &step : fix)
+            vectors << step.argv;
+        if (!confirm(ESP_SWITCH_TITLE, vectors, esp_switch_explanation(esp_dev, candidates)))
+            return;
+        auto after_fix = [this, chosen](bool all_ok) {
+            announce_done(all_ok);
+            if (!all_ok)
+                return;
+            reporting_failures([&] {
+                // Every command can succeed while /etc/fstab held no line of the
+                // shape the rewrite touches; then the old ESP is simply remounted.
+                const QString mounted = device_of(QStringLiteral("/boot/efi"));
+                if (mounted == chosen.path)
+                    log(ESP_SWITCHED_NOTE, QStringLiteral("status"));
+                else
+                    log(esp_not_switched_warning(mounted, chosen.path), QStringLiteral("warn"));
+            });
+        };
+        run_privileged(fix, after_fix);
+        return;
+    }
+
+    case RemovableRoute::Install:
+        break;
+    }
+
+    if (!confirm(PORTABLE_INSTALL_TITLE, {install.first().argv},
+                 portable_install_explanation(root_dev, root_tran, esp_dev, esp_tran)))
+        return;
+    const NvramSnapshot snapshot = get_nvram_boot_order();
+    log(nvram_snapshot_line(snapshot.boot_order, snapshot.ubuntu_num), QStringLiteral("meta"));
+    auto after_install = [this, snapshot](bool all_ok) {
+        announce_done(all_ok);
+        // After a failure the boot order stays as the install left it.
+        if (!all_ok)
+            return;
+        if (snapshot.boot_order && !snapshot.boot_order->isEmpty())
+            reporting_failures([&] { restore_nvram_boot_priority(snapshot.ubuntu_num, *snapshot.boot_order); });
+        else
+            log(NO_SNAPSHOT_WARNING, QStringLiteral("warn"));
+    };
+    run_privileged(install, after_install);
+}
