@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+// What the deep clean finds in the folder of GRUB's menu scripts: the scripts no
+// installed package owns, and the stock custom-entry files that hold entries.
+// Everything here runs on the calling (UI) thread's behalf and logs nothing.
+
+inline const QString GRUB_SCRIPTS_DIR = QStringLiteral("/etc/grub.d");
+
+struct GrubScriptListing {
+    // Real paths ("/etc/grub.d/{name}") of the regular files, links followed,
+    // other than README, sorted by character code.
+    QStringList paths;
+    // Set when the folder cannot be listed, as "[Errno 2] No such file or
+    // directory: '/etc/grub.d'".
+    std::optional<QString> error;
+};
+
+// `listed_dir` is where the folder is read (a scenario's root in tests); the
+// paths returned always name the real folder, as the commands must.
+GrubScriptListing list_grub_scripts(const QString &listed_dir);
+
+// `dpkg -S` takes its arguments as patterns once they hold *, ?, [ or \, so a
+// script named "1*" would be "owned" because /etc/grub.d/10_linux is. Escaped,
+// every path is matched literally.
+QString dpkg_search_argument(const QString &path);
+
+// The paths of `paths` for which `dpkg -S {path}` exits with anything but 0, in
+// the order given; nullopt when dpkg is not installed. Throws ToolStartError
+// when dpkg is there but cannot be started.
+//
+// One call asks about all paths together (exit 0: every path is owned); only
+// when it fails are the paths asked about one by one, side by side, guided by
+// what that call printed but never trusting it: a path counts as owned only
+// when a call that included it exited 0.
+std::optional<QStringList> unowned_paths(const QStringList &paths);
+
+// The same answer from one `dpkg -S` per path, one after another: the plain
+// rule itself, kept as the reference the fast form is measured and tested against.
+std::optional<QStringList> unowned_paths_one_by_one(const QStringList &paths);
+
+// Real paths of "40_custom" and "41_custom", in that order, that are regular
+// files not in `foreign` and whose text (bytes that do not decode dropped)
+// contains "menuentry". A file that cannot be read is left out silently.
+QStringList custom_files_with_entries(const QString &listed_dir, const QStringList &foreign);
+
+struct GrubScriptsSurvey {
+    QStringList foreign;
+    QStringList modified;
+    // Why the clean cannot go on (the folder cannot be listed, dpkg is
+    // missing), as the error dialog's text.
+    std::optional<QString> refusal;
+};
+
+GrubScriptsSurvey survey_grub_scripts(const QString &listed_dir);
