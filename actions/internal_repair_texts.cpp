@@ -1,0 +1,58 @@
+#include "actions/internal_repair_texts.h"
+
+QString reinstall_internal_no_esp_message()
+{
+    return QStringLiteral("No ESP is mounted at /boot/efi. Mount your EFI System Partition there first "
+                          "(check with 'lsblk -f'), then retry.");
+}
+
+QString reinstall_internal_explanation(const QString &esp)
+{
+    return QStringLiteral("Run this while booted into your INTERNAL Mint.\n"
+                          "It reinstalls GRUB's EFI binary to the ESP at %1 and refreshes the NVRAM 'ubuntu' "
+                          "entry so the internal drive boots on its own again. Then the menu is rebuilt.")
+        .arg(esp);
+}
+
+QString post_upgrade_no_esp_message()
+{
+    return QStringLiteral("No ESP is mounted at /boot/efi.\n\n"
+                          "Make sure you are booted into the INTERNAL Mint and that the EFI System Partition "
+                          "is mounted, then retry.");
+}
+
+QString post_upgrade_usb_refusal(const QString &root_dev)
+{
+    return QStringLiteral("You appear to be booted from a USB drive (%1).\n\n"
+                          "Button 8 is meant to repair the INTERNAL drive's GRUB after an upgrade. "
+                          "Boot into the internal Mint first, then run this action.\n\n"
+                          "To restore the external drive's portable loader, use button 5 instead.")
+        .arg(root_dev);
+}
+
+QString post_upgrade_explanation(const QString &root_dev, const QString &root_tran, const QString &esp_dev,
+                                 const QString &esp_tran)
+{
+    // Concatenation, not arg(): a device string holding "%1" must stay as it is.
+    return QStringLiteral("Run this from the INTERNAL Mint with the external drive connected "
+                          "(so all systems appear in the rebuilt menu).\n\n"
+                          "Detected:\n"
+                          "    Running system:  ") +
+           root_dev + QStringLiteral("  (") + root_tran + QStringLiteral(")\n") +
+           QStringLiteral("    ESP:             ") + esp_dev + QStringLiteral("  (") + esp_tran +
+           QStringLiteral(")\n\n"
+                          "This will:\n"
+                          "  1. Reinstall GRUB to the internal ESP\n"
+                          "  2. Rebuild the boot menu\n\n"
+                          "AFTER rebooting and verifying the internal menu is clean,\n"
+                          "boot into the external Mint and press button 5 to restore\n"
+                          "its portable self-boot loader.");
+}
+
+QString post_upgrade_next_step_note()
+{
+    return QStringLiteral("Internal GRUB repaired and menu rebuilt.\n\n"
+                          "NEXT STEP: reboot, verify the menu looks correct,\n"
+                          "then boot into the external Mint and press button 5\n"
+                          "to restore its portable boot loader.\n");
+}

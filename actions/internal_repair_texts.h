@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What buttons 4 and 8 say: their refusals, the explanations in their
+// confirmations and the note that follows a successful button 8.
+
+inline const QString REINSTALL_INTERNAL_TITLE = QStringLiteral("Reinstall GRUB to internal ESP");
+inline const QString POST_UPGRADE_TITLE = QStringLiteral("Post-upgrade GRUB repair");
+
+QString reinstall_internal_no_esp_message();
+QString reinstall_internal_explanation(const QString &esp);
+
+QString post_upgrade_no_esp_message();
+QString post_upgrade_usb_refusal(const QString &root_dev);
+// The "Detected" lines keep their column spacing so the two devices line up.
+QString post_upgrade_explanation(const QString &root_dev, const QString &root_tran, const QString &esp_dev,
+                                 const QString &esp_tran);
+QString post_upgrade_next_step_note();

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "support/scenario_machine.h"
+#include "support/window_driver.h"
+
+namespace {
+
+const QString OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");
+const QString ERROR_NOTICE =
+    QStringLiteral("\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n");
+const QString NEXT_STEP = QStringLiteral(
+    "Internal GRUB repaired and menu rebuilt.\n\nNEXT STEP: reboot, verify the menu looks correct,\n"
+    "then boot into the external Mint and press button 5\nto restore its portable boot loader.\n");
+const QString COMMANDS = QStringLiteral(
+    "This will run:\n\n  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n  $ update-grub\n\n");
+
+QString post_upgrade_text(const QString &root_dev, const QString &root_tran, const QString &esp_dev,
+                          const QString &esp_tran)
+{
+    return COMMANDS +
+           QStringLiteral("Run this from the INTERNAL Mint with the external drive connected (so all systems "
+                          "appear in the rebuilt menu).\n\nDetected:\n    Running system:  ") +
+           root_dev + "  (" + root_tran + ")\n    ESP:             " + esp_dev + "  (" + esp_tran +
+           QStringLiteral(")\n\nThis will:\n  1. Reinstall GRUB to the internal ESP\n  2. Rebuild the boot menu\n\n"
+                          "AFTER rebooting and verifying the internal menu is clean,\nboot into the external Mint "
+                          "and press button 5 to restore\nits portable self-boot loader.\n\nProceed?");
+}
+
+const QString REINSTALL_TEXT =
+    COMMANDS + QStringLiteral("Run this while booted into your INTERNAL Mint.\nIt reinstalls GRUB's EFI binary to the "
+                              "ESP at /boot/efi and refreshes the NVRAM 'ubuntu' entry so the internal drive boots "
+                              "on its own again. Then the menu is rebuilt.\n\nProceed?");
+
+// The probes of button 8, in the order they run: the ESP, then the running
+// system's device and transport, then the ESP's device and transport.
+const QList<QStringList> POST_UPGRADE_FINDMNT = {
+    {"findmnt", "-n", "-o", "TARGET", "/boot/efi"},
+    {"findmnt", "-n", "-o", "SOURCE", "/"},
+    {"findmnt", "-n", "-o", "SOURCE", "/boot/efi"},
+};
+
+QList<QStringList> transport_queries(const QString &root_dev, const QString &root_disk, const QString &esp_dev,
+                                     const QString &esp_disk)
+{
+    return {{"lsblk", "-ndo", "PKNAME", root_dev},
+            {"lsblk", "-ndo", "TRAN", root_disk},
+            {"lsblk", "-ndo", "PKNAME", esp_dev},
+            {"lsblk", "-ndo", "TRAN", esp_disk}};
+}
+
+struct InternalRepair : ::testing::Test {
+    ScenarioMachine m;
+
+    void SetUp() override
+    {
+        m.link_real(QStringLiteral("sh"));
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        m.make_dir(QStringLiteral("/boot/efi"));
+        m.stub(QStringLiteral("grub-install"), "Installation finished. No error reported.\n");
+        m.stub(QStringLiteral("update-grub"), "done\n");
+        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    }
+
+    // A machine whose root and ESP sit on `root_dev` and `esp_dev`, partitions
+    // of `disk` (a kernel name), attached by `tran` ("" when lsblk prints none).
+    void machine_on(const QString &disk, const QString &root_dev, const QString &esp_dev, const QByteArray &tran,
+                    bool esp_mounted = true)
+    {
+        if (esp_mounted) {
+            m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+            m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, esp_dev.toUtf8() + "\n");
+        }
+        m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, root_dev.toUtf8() + "\n");
+        m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", root_dev}, disk.toUtf8() + "\n");
+        m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", esp_dev}, disk.toUtf8() + "\n");
+        m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/" + disk}, tran);
+    }
+
+    QString run_to_end(Ostrel &window, int button, DialogAnswers &answers, const QString &last)
+    {
+        settle();
+        const QString before = log_text(window);
+        action_button(window, button)->click();
+        EXPECT_TRUE(wait_for_log(window, last));
+        EXPECT_TRUE(wait_idle(window));
+        EXPECT_EQ(answers.unexpected(), 0);
+        return log_text(window).mid(before.size());
+    }
+};
+
+TEST_F(InternalRepair, PostUpgradeOnInternalSataAsRootRunsBothStepsAndEndsWithTheNextStep)
+{
+    machine_on(QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata\n");
+    m.use();
+    Ostrel window(m.machine(0));
+    DialogAnswers answers;
+    answers.enter();
+    const QString log = run_to_end(window, 8, answers, QStringLiteral("to restore its portable boot loader."));
+
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Post-upgrade GRUB repair"));
+    EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/sda2", "sata", "/dev/sda1", "sata"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("findmnt")), POST_UPGRADE_FINDMNT);
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sda2", "/dev/sda", "/dev/sda1", "/dev/sda"));
+    EXPECT_EQ(log, QStringLiteral("\n### Reinstall GRUB to internal ESP\n"
+                                  "$ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
+                                  "Installation finished. No error reported.\n[exit status 0]\n"
+                                  "\n### Rebuild boot menu\n$ update-grub\ndone\n[exit status 0]\n") +
+                       OK_NOTICE + NEXT_STEP);
+    EXPECT_TRUE(m.calls_of(QStringLiteral("pkexec")).isEmpty());
+}
+
+TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
+{
+    machine_on(QStringLiteral("nvme0n1"), QStringLiteral("/dev/nvme0n1p2"), QStringLiteral("/dev/nvme0n1p1"),
+               "nvme\n");
+    m.use();
+    Ostrel window(m.machine(1000));
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes);
+    const QString log = run_to_end(window, 8, answers, QStringLiteral("to restore its portable boot loader."));
+
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/nvme0n1p2", "nvme", "/dev/nvme0n1p1", "nvme"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")),
+              transport_queries("/dev/nvme0n1p2", "/dev/nvme0n1", "/dev/nvme0n1p1", "/dev/nvme0n1"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
+              (QList<QStringList>{{"pkexec", "sh", "-c",
+                                   "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"}}));
+    EXPECT_TRUE(log.startsWith(
+        QStringLiteral("\n### As root (pkexec): Reinstall GRUB to internal ESP; Rebuild boot menu\n")));
+    EXPECT_TRUE(log.endsWith(OK_NOTICE + NEXT_STEP));
+}
+
+TEST_F(InternalRepair, PostUpgradeFailureShowsTheErrorNoticeWithoutTheNextStep)
+{
+    machine_on(QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata\n");
+    m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
+    m.use();
+    Ostrel window(m.machine(0));
+    DialogAnswers answers;
+    answers.enter();
+    const QString log = run_to_end(window, 8, answers, QStringLiteral("[ !! ]"));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("[exit status 0]\n") + ERROR_NOTICE)) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("NEXT STEP")));
+}
+
+TEST_F(InternalRepair, FromUsbButtonEightRefusesWhileButtonFourDoesNotAsk)
+{
+    machine_on(QStringLiteral("sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb\n");
+    m.use();
+    Ostrel window(m.machine(0));
+    settle();
+    const QString before = log_text(window);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok).press(QMessageBox::No);
+    action_button(window, 8)->click();
+    settle();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("You appear to be booted from a USB drive (/dev/sdb2).\n\nButton 8 is meant to repair the "
+                             "INTERNAL drive's GRUB after an upgrade. Boot into the internal Mint first, then run this "
+                             "action.\n\nTo restore the external drive's portable loader, use button 5 instead."));
+    // All four probes ran before the refusal.
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sdb2", "/dev/sdb", "/dev/sdb1", "/dev/sdb"));
+
+    m.forget_calls();
+    action_button(window, 4)->click();
+    settle();
+    ASSERT_EQ(answers.seen().size(), 2);
+    EXPECT_EQ(answers.seen()[1].title, QStringLiteral("Reinstall GRUB to internal ESP"));
+    EXPECT_EQ(answers.seen()[1].text, REINSTALL_TEXT);
+    EXPECT_EQ(m.calls(), (QList<QStringList>{{"findmnt", "-n", "-o", "TARGET", "/boot/efi"}}));
+    EXPECT_EQ(log_text(window), before);
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+TEST_F(InternalRepair, UnknownTransportGoesOnAndShowsAQuestionMark)
+{
+    machine_on(QStringLiteral("mmcblk0"), QStringLiteral("/dev/mmcblk0p2"), QStringLiteral("/dev/mmcblk0p1"), "");
+    m.use();
+    Ostrel window(m.machine(0));
+    settle();
+    const QString before = log_text(window);
+    DialogAnswers answers;
+    answers.press(QMessageBox::No);
+    action_button(window, 8)->click();
+    settle();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/mmcblk0p2", "?", "/dev/mmcblk0p1", "?"));
+    EXPECT_EQ(log_text(window), before);
+    EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
+}
+
+TEST_F(InternalRepair, ReinstallInternalAsRootEndsWithTheSuccessNoticeAlone)
+{
+    machine_on(QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata\n");
+    m.use();
+    Ostrel window(m.machine(0));
+    DialogAnswers answers;
+    answers.enter();
+    const QString log = run_to_end(window, 4, answers, QStringLiteral("[ OK ]"));
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, REINSTALL_TEXT);
+    EXPECT_EQ(log, QStringLiteral("\n### grub-install (internal ESP)\n"
+                                  "$ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
+                                  "Installation finished. No error reported.\n[exit status 0]\n"
+                                  "\n### update-grub\n$ update-grub\ndone\n[exit status 0]\n") +
+                       OK_NOTICE);
+    EXPECT_TRUE(m.calls_of(QStringLiteral("lsblk")).isEmpty());
+}
+
+const QString NO_ESP_4 = QStringLiteral(
+    "No ESP is mounted at /boot/efi. Mount your EFI System Partition there first (check with 'lsblk -f'), then retry.");
+const QString NO_ESP_8 = QStringLiteral(
+    "No ESP is mounted at /boot/efi.\n\nMake sure you are booted into the INTERNAL Mint and that the EFI System "
+    "Partition is mounted, then retry.");
+
+// Both buttons refuse with their own wording and run nothing else.
+void expect_no_esp_refusals(ScenarioMachine &m, const QList<QStringList> &findmnt_calls)
+{
+    Ostrel window(m.machine(0));
+    settle();
+    const QString before = log_text(window);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
+    action_button(window, 4)->click();
+    action_button(window, 8)->click();
+    settle();
+    ASSERT_EQ(answers.seen().size(), 2);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[0].text, NO_ESP_4);
+    EXPECT_EQ(answers.seen()[1].kind, QStringLiteral("critical"));
+    EXPECT_EQ(answers.seen()[1].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[1].text, NO_ESP_8);
+    EXPECT_EQ(answers.unexpected(), 0);
+    EXPECT_EQ(log_text(window), before);
+    EXPECT_EQ(m.calls(), findmnt_calls);
+}
+
+TEST_F(InternalRepair, NoEspMountedMakesBothButtonsRefuse)
+{
+    machine_on(QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata\n", false);
+    m.use();
+    const QStringList asked = {"findmnt", "-n", "-o", "TARGET", "/boot/efi"};
+    expect_no_esp_refusals(m, {asked, asked});
+}
+
+TEST_F(InternalRepair, WithoutFindmntAPlainBootEfiFolderIsNoEsp)
+{
+    // "/boot/efi" exists under the machine's root but nothing is mounted on it.
+    m.stub(QStringLiteral("lsblk"));
+    m.use();
+    expect_no_esp_refusals(m, {});
+}
+
+} // namespace
