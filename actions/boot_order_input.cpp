@@ -1,0 +1,47 @@
+#include "actions/boot_order_input.h"
+
+#include <QStringList>
+
+namespace {
+
+// Spelled out rather than QChar::isDigit / isLetter, which also accept
+// full-width and Arabic-Indic digits that efibootmgr would not take.
+bool is_hex_character(QChar c)
+{
+    return QStringLiteral("0123456789ABCDEFabcdef").contains(c);
+}
+
+} // namespace
+
+QString boot_order_prompt()
+{
+    return QStringLiteral("Current entries are shown in the log.\n\n"
+                          "Enter the new BootOrder as comma-separated 4-digit numbers,\n"
+                          "first = highest priority. Example:  0001,0000,0003");
+}
+
+QString invalid_boot_order_message()
+{
+    return QStringLiteral(
+        "That doesn't look like a valid BootOrder (expected comma-separated 4-digit hex numbers).");
+}
+
+QString efibootmgr_failed_message(const QString &error)
+{
+    return QStringLiteral("efibootmgr failed:\n") + error.trimmed();
+}
+
+std::optional<QString> boot_order_from_input(const QString &typed)
+{
+    QString order = typed;
+    order.remove(QLatin1Char(' '));
+    for (const QString &piece : order.split(QLatin1Char(','))) {
+        if (piece.size() != 4)
+            return std::nullopt;
+        for (const QChar c : piece) {
+            if (!is_hex_character(c))
+                return std::nullopt;
+        }
+    }
+    return order;
+}

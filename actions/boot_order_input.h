@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+// The boot order the user types for button 6, and what that button says.
+
+inline const QString BOOT_ORDER_INPUT_TITLE = QStringLiteral("Change boot order");
+inline const QString BOOT_ORDER_CONFIRM_TITLE = QStringLiteral("Change UEFI boot order");
+inline const QString BOOT_ORDER_LISTING_HEADER = QStringLiteral("\n### Current UEFI entries\n");
+inline const QString EFIBOOTMGR_MISSING_MESSAGE = QStringLiteral("efibootmgr is not installed.");
+
+QString boot_order_prompt();
+QString invalid_boot_order_message();
+// `error` is efibootmgr's standard error as captured.
+QString efibootmgr_failed_message(const QString &error);
+
+// The order to hand to `efibootmgr -o`: the input with its plain spaces (U+0020,
+// nothing else) removed and its letters as typed, when every comma-separated
+// piece is four characters from "0123456789ABCDEFabcdef"; nullopt otherwise.
+std::optional<QString> boot_order_from_input(const QString &typed);
