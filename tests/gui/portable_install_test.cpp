@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "exec/shell_quote.h"
+#include "support/scenario_machine.h"
+#include "support/window_driver.h"
+
+namespace {
+
+const QString SED_EXPRESSION = QStringLiteral("s|^[^#[:space:]]+([[:space:]]+/boot/efi[[:space:]])|UUID=5A3C-19EF\\1|");
+const QStringList SED_VECTOR{"sed", "-i", "-E", SED_EXPRESSION, "/etc/fstab"};
+const QString SWITCH_SCRIPT = QStringLiteral("cp /etc/fstab /etc/fstab.ostrel.bak && sed -i -E '") + SED_EXPRESSION +
+                              QStringLiteral("' /etc/fstab && umount /boot/efi && mount /boot/efi && findmnt /boot/efi");
+const QString FINDMNT_TABLE = QStringLiteral("TARGET    SOURCE    FSTYPE OPTIONS\n/boot/efi /dev/sdb1 vfat   rw\n");
+const QString OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");
+const QString ERROR_NOTICE =
+    QStringLiteral("\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n");
+const QString SWITCHED_NOTE =
+    QStringLiteral("ESP switched to the external drive. Press button 5 again to install the portable loader.\n");
+
+QByteArray fixture(const char *name)
+{
+    return QByteArray(OSTREL_SOURCE_DIR "/tests/fixtures/efibootmgr/") + name;
+}
+
+// Runs as root (euid 0) or as a normal user whose pkexec runs the command it
+// is given, as the real one does after authentication.
+struct PortableInstall : ::testing::TestWithParam<uid_t> {
+    ScenarioMachine m;
+    bool as_root() const { return GetParam() == 0; }
+
+    void SetUp() override
+    {
+        m.link_real(QStringLiteral("sh"));
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        if (!as_root())
+            m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        for (const char *tool : {"cp", "sed", "umount", "update-grub"})
+            m.stub(QString::fromLatin1(tool));
+        m.stub(QStringLiteral("grub-install"), "Installation finished. No error reported.\n");
+        // `mount /boot/efi` is what moves /boot/efi to the external drive's ESP.
+        m.stub_script(QStringLiteral("mount"), ": > " + shell_quote(m.root_path("/esp-switched")).toUtf8() + "\n");
+        efibootmgr(fixture("windows_and_mint.txt"));
+        m.use();
+    }
+
+    // The listing comes from `listing`; `-o` echoes the order it set and exits with `set_status`.
+    void efibootmgr(const QByteArray &listing, int set_status = 0)
+    {
+        m.stub_script(QStringLiteral("efibootmgr"),
+                      "if [ $# -eq 0 ]; then /bin/cat " + listing + "; exit 0; fi\n"
+                      "printf 'BootCurrent: 0001\\nBootOrder: %s\\n' \"$2\"\nexit " +
+                          QByteArray::number(set_status) + "\n");
+    }
+
+    // Mount table: "/" from `root_dev`; "/boot/efi" from `esp_dev` (empty: not
+    // mounted), or from `switched_dev` once the mount stub has run.
+    void mounts(const QString &root_dev, const QString &esp_dev, const QString &switched_dev = QStringLiteral("/dev/sdb1"))
+    {
+        const QByteArray mark = shell_quote(m.root_path("/esp-switched")).toUtf8();
+        const QByteArray esp = shell_quote(esp_dev).toUtf8();
+        const QByteArray switched = shell_quote(switched_dev).toUtf8();
+        m.stub_script(QStringLiteral("findmnt"),
+                      "esp=" + esp + "\nif [ -e " + mark + " ]; then esp=" + switched + "; fi\n"
+                      "case \"$*\" in\n"
+                      "  '-n -o TARGET /boot/efi') [ -n \"$esp\" ] && echo /boot/efi ;;\n"
+                      "  '-n -o SOURCE /') echo " + shell_quote(root_dev).toUtf8() + " ;;\n"
+                      "  '-n -o SOURCE /boot/efi') [ -n \"$esp\" ] && echo \"$esp\" ;;\n"
+                      "  '/boot/efi') printf '%s' " + shell_quote(FINDMNT_TABLE).toUtf8() + " ;;\n"
+                      "esac\nexit 0\n");
+    }
+
+    // A partition, the kernel name of its disk and the disk's transport ("" when lsblk prints none).
+    void partition(const QString &dev, const QString &disk, const QString &tran)
+    {
+        m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", dev}, disk.toUtf8() + "\n");
+        m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/" + disk}, tran.isEmpty() ? QByteArray() : tran.toUtf8() + "\n");
+    }
+
+    void disk_listing(const QString &disk, const QByteArray &listing)
+    {
+        m.answer(QStringLiteral("lsblk"), {"-nlo", "PATH,FSTYPE,UUID", "/dev/" + disk}, listing);
+    }
+
+    // The booted-from-USB machine whose /boot/efi is on the internal SATA disk,
+    // with two FAT partitions on the USB disk.
+    void usb_system_with_internal_esp()
+    {
+        mounts(QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sda1"));
+        partition(QStringLiteral("/dev/sdb2"), QStringLiteral("sdb"), QStringLiteral("usb"));
+        partition(QStringLiteral("/dev/sdb1"), QStringLiteral("sdb"), QStringLiteral("usb"));
+        partition(QStringLiteral("/dev/sda1"), QStringLiteral("sda"), QStringLiteral("sata"));
+        disk_listing(QStringLiteral("sdb"), "/dev/sdb\n/dev/sdb1 vfat   5A3C-19EF\n"
+                                            "/dev/sdb2 ext4   0b6c2f6e-3c1d-4f4a-9a53-6c1f2e3d4b5a\n"
+                                            "/dev/sdb3 vfat   7B21-0C44\n");
+    }
+
+    // Every call but the read-only probes of findmnt and lsblk.
+    QList<QStringList> changing_calls() const
+    {
+        QList<QStringList> calls;
+        for (const QStringList &call : m.calls()) {
+            if (call.first() == QLatin1String("lsblk") ||
+                (call.first() == QLatin1String("findmnt") && call.value(1) == QLatin1String("-n")))
+                continue;
+            calls << call;
+        }
+        return calls;
+    }
+
+    // As root each step is its own command; otherwise the steps run through one `pkexec sh -c`.
+    QList<QStringList> privileged(const QString &script, const QList<QStringList> &steps) const
+    {
+        QList<QStringList> calls;
+        if (!as_root())
+            calls << QStringList{"pkexec", "sh", "-c", script};
+        return calls + steps;
+    }
+    QList<QStringList> restore_calls(const QString &order) const
+    {
+        QList<QStringList> calls;
+        if (!as_root())
+            calls << QStringList{"pkexec", "efibootmgr", "-o", order};
+        return calls << QStringList{"efibootmgr", "-o", order};
+    }
+};
+
+QString install_dialog_text(const QString &esp_dev)
+{
+    return QStringLiteral("This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n\n"
+                          "Detected setup:\n    Running system:  /dev/sdb2  (usb)\n    ESP partition:   ") +
+           esp_dev +
+           QStringLiteral("  (usb)\nBoth should be on the external USB drive.\n\n"
+                          "Installs GRUB to the fallback path EFI/BOOT/BOOTX64.EFI on that ESP, making the drive "
+                          "self-contained: bootable from any UEFI machine's firmware boot menu (F12).\n\n"
+                          "The internal drive's NVRAM boot priority will be automatically preserved so it still "
+                          "boots on its own when the external drive is unplugged.\n\nProceed?");
+}
+
+const QString INSTALL_SCRIPT = QStringLiteral("grub-install --efi-directory=/boot/efi --removable && update-grub");
+
+TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresTheBootOrder)
+{
+    usb_system_with_internal_esp();
+    Ostrel window(m.machine(GetParam()));
+    settle();
+
+    // First press: /boot/efi is the internal drive's, so the fstab switch is offered.
+    QString before = log_text(window);
+    {
+        DialogAnswers answers;
+        answers.press(QMessageBox::Yes);
+        action_button(window, 5)->click();
+        ASSERT_TRUE(wait_for_log(window, SWITCHED_NOTE));
+        ASSERT_TRUE(wait_idle(window));
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
+        EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Fix ESP configuration?"));
+        EXPECT_EQ(answers.seen()[0].text,
+                  QStringLiteral("This will run:\n\n  $ cp /etc/fstab /etc/fstab.ostrel.bak\n  $ sed -i -E '") +
+                      SED_EXPRESSION +
+                      QStringLiteral("' /etc/fstab\n  $ umount /boot/efi\n  $ mount /boot/efi\n  $ findmnt /boot/efi\n\n"
+                                     "This system is booted from a USB drive but mounts an INTERNAL drive's EFI "
+                                     "partition (/dev/sda1) at /boot/efi.\n\n"
+                                     "(Other FAT32 partitions also found: /dev/sdb3 -- using the first one.)\n\n"
+                                     "Ostrel can fix this by switching /boot/efi to the external drive's own EFI "
+                                     "partition:\n    /dev/sdb1  (UUID=5A3C-19EF)\n\n"
+                                     "Your current fstab will be backed up to /etc/fstab.ostrel.bak first.\n\nProceed?"));
+    }
+    EXPECT_EQ(changing_calls(), privileged(SWITCH_SCRIPT, {{"cp", "/etc/fstab", "/etc/fstab.ostrel.bak"},
+                                                           SED_VECTOR,
+                                                           {"umount", "/boot/efi"},
+                                                           {"mount", "/boot/efi"},
+                                                           {"findmnt", "/boot/efi"}}));
+    // Through pkexec the expression went through `sh -c` and came back intact.
+    EXPECT_EQ(m.calls_of(QStringLiteral("sed")), QList<QStringList>{SED_VECTOR});
+    const QString switch_log =
+        as_root()
+            ? QStringLiteral("\n### Back up fstab\n$ cp /etc/fstab /etc/fstab.ostrel.bak\n[exit status 0]\n"
+                             "\n### Point /boot/efi at the external ESP in fstab\n$ ") +
+                  render_argv(SED_VECTOR) +
+                  QStringLiteral("\n[exit status 0]\n\n### Unmount the internal ESP\n$ umount /boot/efi\n[exit status 0]\n"
+                                 "\n### Mount the external ESP\n$ mount /boot/efi\n[exit status 0]\n"
+                                 "\n### Verify the new mount\n$ findmnt /boot/efi\n") +
+                  FINDMNT_TABLE + QStringLiteral("[exit status 0]\n")
+            : QStringLiteral("\n### As root (pkexec): Back up fstab; Point /boot/efi at the external ESP in fstab; "
+                             "Unmount the internal ESP; Mount the external ESP; Verify the new mount\n$ ") +
+                  render_argv({"pkexec", "sh", "-c", SWITCH_SCRIPT}) + QLatin1Char('\n') + FINDMNT_TABLE +
+                  QStringLiteral("[exit status 0]\n");
+    EXPECT_EQ(log_text(window).mid(before.size()), switch_log + OK_NOTICE + SWITCHED_NOTE);
+
+    // Second press: the ESP is now on the USB disk, so the install runs and the
+    // internal entry goes back to the head of the boot order.
+    m.forget_calls();
+    before = log_text(window);
+    {
+        DialogAnswers answers;
+        answers.press(QMessageBox::Yes);
+        action_button(window, 5)->click();
+        ASSERT_TRUE(wait_for_log(window, QStringLiteral("Full boot order:")));
+        ASSERT_TRUE(wait_idle(window));
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Install portable GRUB (--removable)"));
+        EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdb1")));
+    }
+    EXPECT_EQ(changing_calls(),
+              QList<QStringList>{{"efibootmgr"}} +
+                  privileged(INSTALL_SCRIPT, {{"grub-install", "--efi-directory=/boot/efi", "--removable"}, {"update-grub"}}) +
+                  restore_calls(QStringLiteral("0001,0000,2001")));
+    const QString install_log =
+        as_root() ? QStringLiteral("\n### grub-install --removable\n$ grub-install --efi-directory=/boot/efi --removable\n"
+                                   "Installation finished. No error reported.\n[exit status 0]\n"
+                                   "\n### update-grub\n$ update-grub\n[exit status 0]\n")
+                  : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub\n"
+                                   "$ pkexec sh -c '") + INSTALL_SCRIPT +
+                        QStringLiteral("'\nInstallation finished. No error reported.\n[exit status 0]\n");
+    EXPECT_EQ(log_text(window).mid(before.size()),
+              QStringLiteral("\nNVRAM snapshot: BootOrder=0000,0001,2001  ubuntu=Boot0001\n") + install_log + OK_NOTICE +
+                  QStringLiteral("\n### Restoring internal drive boot priority\n$ efibootmgr -o 0001,0000,2001\n"
+                                 "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n"
+                                 "[ OK ] Internal drive (Boot0001) restored to boot priority 1.\n"
+                                 "Full boot order: 0001,0000,2001\n"));
+}
+
+// A USB system whose ESP is already on its own disk goes straight to the install.
+struct UsbSystem : PortableInstall {
+    void SetUp() override
+    {
+        PortableInstall::SetUp();
+        mounts(QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"));
+        partition(QStringLiteral("/dev/sdb2"), QStringLiteral("sdb"), QStringLiteral("usb"));
+        partition(QStringLiteral("/dev/sdb1"), QStringLiteral("sdb"), QStringLiteral("usb"));
+    }
+
+    // Presses button 5, answers the install dialog with yes and returns what was logged.
+    QString install(Ostrel &window, const QString &last_line)
+    {
+        settle();
+        const QString before = log_text(window);
+        DialogAnswers answers;
+        answers.press(QMessageBox::Yes);
+        action_button(window, 5)->click();
+        EXPECT_TRUE(wait_for_log(window, last_line));
+        EXPECT_TRUE(wait_idle(window));
+        EXPECT_EQ(answers.seen().size(), 1);
+        return log_text(window).mid(before.size());
+    }
+};
+
+TEST_P(UsbSystem, FailedInstallSkipsTheRestore)
+{
+    m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
+    Ostrel window(m.machine(GetParam()));
+    const QString logged = install(window, ERROR_NOTICE);
+    EXPECT_TRUE(logged.endsWith(ERROR_NOTICE)) << qPrintable(logged);
+    EXPECT_FALSE(logged.contains(QStringLiteral("Restoring")));
+    EXPECT_TRUE(m.calls_of(QStringLiteral("efibootmgr")).contains(QStringList{"efibootmgr"}));
+    EXPECT_EQ(m.calls_of(QStringLiteral("efibootmgr")).size(), 1);
+    // As root a failing command does not stop the next; pkexec's chain stops.
+    EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")).size(), as_root() ? 1 : 0);
+}
+
+TEST_P(UsbSystem, WithoutASnapshotWarnsInsteadOfRestoring)
+{
+    struct Case {
+        const char *listing; // nullptr: efibootmgr is not installed
+        const char *snapshot_line;
+    };
+    const Case cases[] = {
+        {"no_boot_order.txt", "\nNVRAM snapshot: BootOrder=None  ubuntu=Boot0001\n"},
+        {"empty_boot_order.txt", "\nNVRAM snapshot: BootOrder=  ubuntu=Boot0001\n"},
+        {nullptr, "\nNVRAM snapshot: BootOrder=None  ubuntu=BootNone\n"},
+    };
+    const QString warning = QStringLiteral("Could not snapshot NVRAM before install -- verify boot order with button 6.\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.listing ? c.listing : "no efibootmgr");
+        if (c.listing)
+            efibootmgr(fixture(c.listing));
+        else
+            QFile::remove(m.bin_dir() + QStringLiteral("/efibootmgr"));
+        m.forget_calls();
+        Ostrel window(m.machine(GetParam()));
+        const QString logged = install(window, warning);
+        EXPECT_TRUE(logged.startsWith(QString::fromLatin1(c.snapshot_line))) << qPrintable(logged);
+        EXPECT_TRUE(logged.endsWith(OK_NOTICE + warning)) << qPrintable(logged);
+        EXPECT_EQ(m.calls_of(QStringLiteral("efibootmgr")),
+                  c.listing ? QList<QStringList>{{"efibootmgr"}} : QList<QStringList>{});
+        EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")).size(), as_root() ? 0 : 1);
+    }
+}
+
+TEST_P(UsbSystem, WithoutAnActiveUbuntuEntryWarnsAfterTheSuccessNotice)
+{
+    efibootmgr(fixture("no_ubuntu.txt"));
+    Ostrel window(m.machine(GetParam()));
+    const QString warning = QStringLiteral(
+        "Could not identify internal ubuntu NVRAM entry -- boot order not adjusted. Use button 6 if needed.\n");
+    const QString logged = install(window, warning);
+    EXPECT_TRUE(logged.startsWith(QStringLiteral("\nNVRAM snapshot: BootOrder=0000,2001  ubuntu=BootNone\n")));
+    EXPECT_TRUE(logged.endsWith(OK_NOTICE + warning)) << qPrintable(logged);
+    EXPECT_EQ(m.calls_of(QStringLiteral("efibootmgr")), QList<QStringList>{{"efibootmgr"}});
+}
+
+TEST_P(UsbSystem, AFailedRestoreSendsTheUserToButtonSix)
+{
+    efibootmgr(fixture("windows_and_mint.txt"), 5);
+    Ostrel window(m.machine(GetParam()));
+    const QString failed = QStringLiteral("efibootmgr -o exited 5 -- check boot order manually with button 6.\n");
+    const QString logged = install(window, failed);
+    EXPECT_TRUE(logged.endsWith(OK_NOTICE +
+                                QStringLiteral("\n### Restoring internal drive boot priority\n"
+                                               "$ efibootmgr -o 0001,0000,2001\n"
+                                               "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n") +
+                                failed))
+        << qPrintable(logged);
+}
+
+TEST_P(UsbSystem, AnsweringNoTakesNoSnapshotAndRunsNothing)
+{
+    Ostrel window(m.machine(GetParam()));
+    settle();
+    const QString before = log_text(window);
+    DialogAnswers answers;
+    answers.press(QMessageBox::No);
+    action_button(window, 5)->click();
+    settle();
+    EXPECT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdb1")));
+    EXPECT_EQ(log_text(window), before);
+    EXPECT_TRUE(changing_calls().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RootAndUser, PortableInstall, ::testing::Values(uid_t(0), uid_t(1000)),
+                         [](const ::testing::TestParamInfo<uid_t> &param_info) {
+                             return param_info.param == 0 ? "AsRoot" : "AsUser";
+                         });
+INSTANTIATE_TEST_SUITE_P(RootAndUser, UsbSystem, ::testing::Values(uid_t(0), uid_t(1000)),
+                         [](const ::testing::TestParamInfo<uid_t> &param_info) {
+                             return param_info.param == 0 ? "AsRoot" : "AsUser";
+                         });
+
+} // namespace
