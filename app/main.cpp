@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
     // otherwise change the window's class hint.
     int qt_argc = argc > 0 ? 1 : 0;
     QApplication app(qt_argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ostrel.Ostrel"));
     Ostrel window;
     window.show();
     return app.exec();
