@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QFile>
 #include <QPushButton>
 
 #include "exec/shell_quote.h"
@@ -329,6 +332,167 @@ TEST_P(UsbSystem, AnsweringNoTakesNoSnapshotAndRunsNothing)
     EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdb1")));
     EXPECT_EQ(log_text(window), before);
     EXPECT_TRUE(changing_calls().isEmpty());
+}
+
+TEST_P(PortableInstall, RefusesWithADialogBeforeAnythingRuns)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> machine;
+        QString title;
+        QString text; // empty: only checked to name the partition and say nothing changed
+    };
+    const QString no_external_esp = QStringLiteral(
+        "You are booted from a USB drive, but this system's EFI partition is on an INTERNAL drive (/dev/sda1), and no "
+        "FAT32 partition exists on the external drive to use instead.\n\nThe external drive needs a small (~300 MB) "
+        "FAT32 partition with the 'boot' and 'esp' flags. Creating one requires resizing partitions, which this tool "
+        "will not do automatically -- use GParted, then run this action again.\n\nNothing has been changed.");
+    auto wrong_system = [](const char *root, const char *tran) {
+        return QStringLiteral("You are currently booted from an INTERNAL drive (%1, %2).\n\nThis action makes an external "
+                              "USB drive self-booting, and must be run from the Mint installed ON that external drive."
+                              "\n\nReboot, choose the external Mint in the GRUB menu, then press this button again.")
+            .arg(QString::fromLatin1(root), QString::fromLatin1(tran));
+    };
+    partition(QStringLiteral("/dev/sda1"), QStringLiteral("sda"), QStringLiteral("sata"));
+    // Each case has disks of its own, so the answers of earlier cases never match.
+    QList<Case> cases{
+        {"internal SATA root",
+         [&] {
+             mounts(QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"));
+             partition(QStringLiteral("/dev/sda2"), QStringLiteral("sda"), QStringLiteral("sata"));
+         },
+         QStringLiteral("Wrong system for this action"), wrong_system("/dev/sda2", "sata")},
+        {"internal NVMe root with a USB ESP",
+         [&] {
+             mounts(QStringLiteral("/dev/nvme0n1p2"), QStringLiteral("/dev/sdb1"));
+             partition(QStringLiteral("/dev/nvme0n1p2"), QStringLiteral("nvme0n1"), QStringLiteral("nvme"));
+             partition(QStringLiteral("/dev/sdb1"), QStringLiteral("sdb"), QStringLiteral("usb"));
+         },
+         QStringLiteral("Wrong system for this action"), wrong_system("/dev/nvme0n1p2", "nvme")},
+        {"no ESP mounted",
+         [&] { mounts(QStringLiteral("/dev/sdb2"), QString()); },
+         APP_TITLE,
+         QStringLiteral("No ESP is mounted at /boot/efi. The external drive needs its own small FAT32 EFI partition "
+                        "mounted there.")},
+        {"no FAT partition on the USB drive",
+         [&] {
+             mounts(QStringLiteral("/dev/sdc2"), QStringLiteral("/dev/sda1"));
+             partition(QStringLiteral("/dev/sdc2"), QStringLiteral("sdc"), QStringLiteral("usb"));
+             disk_listing(QStringLiteral("sdc"), "/dev/sdc\n/dev/sdc1 ext4 0b6c2f6e-3c1d-4f4a-9a53-6c1f2e3d4b5a\n"
+                                                 "/dev/sdc2 ext4 9f8e7d6c-5b4a-4392-8170-6f5e4d3c2b1a\n/dev/sdc3 vfat\n");
+         },
+         QStringLiteral("External drive has no EFI partition"), no_external_esp},
+        {"root transport unknown, no FAT partition",
+         [&] {
+             mounts(QStringLiteral("/dev/sdd2"), QStringLiteral("/dev/sda1"));
+             partition(QStringLiteral("/dev/sdd2"), QStringLiteral("sdd"), QString());
+             disk_listing(QStringLiteral("sdd"), "/dev/sdd\n/dev/sdd2 ext4 9f8e7d6c-5b4a-4392-8170-6f5e4d3c2b1a\n");
+         },
+         QStringLiteral("External drive has no EFI partition"), no_external_esp},
+    };
+    // A UUID that would change the meaning of the sed expression run as root.
+    const char *hostile[] = {"1234|ABCD", "12\\1", "12&34", "12'34", "12\"34", "12;reboot"};
+    char disk = 'e';
+    for (const char *uuid : hostile) {
+        const QString name = QStringLiteral("sd") + QLatin1Char(disk++);
+        cases.append({uuid,
+                      [=, this] {
+                          mounts("/dev/" + name + "2", QStringLiteral("/dev/sda1"));
+                          partition("/dev/" + name + "2", name, QStringLiteral("usb"));
+                          disk_listing(name, "/dev/" + name.toUtf8() + "1 vfat " + uuid + "\n");
+                      },
+                      APP_TITLE, QString()});
+    }
+
+    Ostrel window(m.machine(GetParam()));
+    settle();
+    const QString before = log_text(window);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.machine();
+        DialogAnswers answers;
+        answers.press(QMessageBox::Ok);
+        action_button(window, 5)->click();
+        settle();
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
+        EXPECT_EQ(answers.seen()[0].title, c.title);
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(answers.seen()[0].text.contains(QString::fromUtf8(c.name)));
+            EXPECT_TRUE(answers.seen()[0].text.endsWith(QStringLiteral("Nothing has been changed.")));
+        } else {
+            EXPECT_EQ(answers.seen()[0].text, c.text);
+        }
+    }
+    EXPECT_EQ(log_text(window), before);
+    EXPECT_TRUE(changing_calls().isEmpty()) << qPrintable(changing_calls().value(0).join(' '));
+}
+
+TEST_P(PortableInstall, UnknownRootTransportWithAFatPartitionOffersTheSwitch)
+{
+    mounts(QStringLiteral("/dev/sdd2"), QStringLiteral("/dev/sda1"));
+    partition(QStringLiteral("/dev/sdd2"), QStringLiteral("sdd"), QString());
+    partition(QStringLiteral("/dev/sda1"), QStringLiteral("sda"), QStringLiteral("sata"));
+    disk_listing(QStringLiteral("sdd"), "/dev/sdd\n/dev/sdd1 vfat 5A3C-19EF\n");
+    Ostrel window(m.machine(GetParam()));
+    DialogAnswers answers;
+    answers.press(QMessageBox::No);
+    action_button(window, 5)->click();
+    settle();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Fix ESP configuration?"));
+    EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("    /dev/sdd1  (UUID=5A3C-19EF)\n")));
+    EXPECT_FALSE(answers.seen()[0].text.contains(QStringLiteral("Other FAT32")));
+    EXPECT_TRUE(changing_calls().isEmpty());
+}
+
+TEST_P(PortableInstall, SecondUsbDriveGetsTheInstallWithoutASwitch)
+{
+    mounts(QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdc1"));
+    partition(QStringLiteral("/dev/sdb2"), QStringLiteral("sdb"), QStringLiteral("usb"));
+    partition(QStringLiteral("/dev/sdc1"), QStringLiteral("sdc"), QStringLiteral("usb"));
+    Ostrel window(m.machine(GetParam()));
+    DialogAnswers answers;
+    answers.press(QMessageBox::No);
+    action_button(window, 5)->click();
+    settle();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdc1")));
+}
+
+TEST_P(PortableInstall, FailedSwitchGivesNoNextStepNote)
+{
+    usb_system_with_internal_esp();
+    m.stub(QStringLiteral("umount"), {}, "umount: /boot/efi: target is busy.\n", 32);
+    Ostrel window(m.machine(GetParam()));
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes);
+    action_button(window, 5)->click();
+    ASSERT_TRUE(wait_for_log(window, ERROR_NOTICE));
+    ASSERT_TRUE(wait_idle(window));
+    EXPECT_TRUE(log_text(window).endsWith(ERROR_NOTICE));
+    // As root every step runs; through pkexec the chain stops at umount.
+    EXPECT_EQ(m.calls_of(QStringLiteral("mount")).size(), as_root() ? 1 : 0);
+}
+
+TEST_P(PortableInstall, SwitchThatLeavesTheOldEspMountedWarnsInsteadOfClaimingSuccess)
+{
+    usb_system_with_internal_esp();
+    // Every command succeeds, yet /boot/efi still comes from the internal drive
+    // (an fstab line the rewrite does not touch, such as one that starts with a blank).
+    mounts(QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sda1"), QStringLiteral("/dev/sda1"));
+    Ostrel window(m.machine(GetParam()));
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes);
+    action_button(window, 5)->click();
+    const QString warning = QStringLiteral(
+        "/boot/efi is still mounted from /dev/sda1, not from /dev/sdb1 -- /etc/fstab may name /boot/efi in a line this "
+        "tool does not rewrite. Check /etc/fstab (the previous one is /etc/fstab.ostrel.bak) before pressing button 5 "
+        "again.\n");
+    ASSERT_TRUE(wait_for_log(window, warning));
+    ASSERT_TRUE(wait_idle(window));
+    EXPECT_TRUE(log_text(window).endsWith(OK_NOTICE + warning));
+    EXPECT_FALSE(log_text(window).contains(SWITCHED_NOTE));
 }
 
 INSTANTIATE_TEST_SUITE_P(RootAndUser, PortableInstall, ::testing::Values(uid_t(0), uid_t(1000)),
