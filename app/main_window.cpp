@@ -83,7 +83,6 @@ void Ostrel::btn(const QString &text, void (Ostrel::*command)(), bool danger)
 {
     auto *button = new QPushButton(text);
     button->setObjectName(QStringLiteral("action_%1").arg(buttons_.size() + 1));
-    button->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
     if (danger) {
         // Only the enabled looks are red, so a disabled button still looks disabled.
         QPalette palette = button->palette();
@@ -112,6 +111,8 @@ void Ostrel::_build_ui()
     auto *left = padded_frame(10, 10, actions_layout_);
     left->setObjectName(QStringLiteral("actions_panel"));
     left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // One style sheet for the panel: button texts aligned left.
+    left->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; }"));
 
     auto *heading = new QLabel(QStringLiteral("Actions"));
     heading->setObjectName(QStringLiteral("heading"));
@@ -134,7 +135,6 @@ void Ostrel::_build_ui()
 
     auto *clear = new QPushButton(QStringLiteral("Clear log"));
     clear->setObjectName(QStringLiteral("clear_log"));
-    clear->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
     connect(clear, &QPushButton::clicked, this, &Ostrel::clear_log);
     add_with_margins(actions_layout_, clear, 3, 3);
 

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "exec/privileged_plan.h"
+#include "support/scenario_machine.h"
+#include "support/window_driver.h"
+
+namespace {
+
+const CommandSequence BUTTON_4_STEPS{
+    {QStringLiteral("grub-install (internal ESP)"),
+     {QStringLiteral("grub-install"), QStringLiteral("--efi-directory=/boot/efi"), QStringLiteral("--bootloader-id=ubuntu")}},
+    {QStringLiteral("update-grub"), {QStringLiteral("update-grub")}},
+};
+
+struct Privileged : ::testing::Test {
+    ScenarioMachine m;
+    QList<bool> done;
+
+    void SetUp() override
+    {
+        m.link_real(QStringLiteral("sh"));
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+    }
+
+    OnDone record(Ostrel &window)
+    {
+        return [this, &window](bool all_ok) {
+            window.announce_done(all_ok);
+            done.append(all_ok);
+        };
+    }
+
+    QString run(Ostrel &window, const CommandSequence &steps)
+    {
+        settle();
+        const QString before = log_text(window);
+        window.run_privileged(steps, record(window));
+        EXPECT_TRUE(wait_until([this] { return !done.isEmpty(); }));
+        settle();
+        return log_text(window).mid(before.size());
+    }
+};
+
+} // namespace
+
+TEST(ConfirmationText, ListsEachCommandThenTheExplanation)
+{
+    EXPECT_EQ(confirmation_text({{QStringLiteral("update-grub")}}, {}),
+              QStringLiteral("This will run:\n\n  $ update-grub\n\nProceed?"));
+    EXPECT_EQ(confirmation_text({{QStringLiteral("a"), QStringLiteral("x y")}, {QStringLiteral("b")}},
+                                QStringLiteral("Why.")),
+              QStringLiteral("This will run:\n\n  $ a 'x y'\n  $ b\n\nWhy.\n\nProceed?"));
+}
+
+TEST(PkexecStep, JoinsDescriptionsAndRenderedCommands)
+{
+    const CommandStep step = pkexec_step({{QStringLiteral("one"), {QStringLiteral("a")}},
+                                          {QStringLiteral("two"), {QStringLiteral("b"), QStringLiteral("it's")}},
+                                          {QStringLiteral("three"), {QStringLiteral("c")}}});
+    EXPECT_EQ(step.description, QStringLiteral("As root (pkexec): one; two; three"));
+    EXPECT_EQ(step.argv, (QStringList{"pkexec", "sh", "-c", "a && b 'it'\"'\"'s' && c"}));
+}
+
+TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailure)
+{
+    m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
+    m.stub(QStringLiteral("update-grub"));
+    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.use();
+    Ostrel window(m.machine(1000));
+    const QString added = run(window, BUTTON_4_STEPS);
+    EXPECT_EQ(added, QStringLiteral("\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
+                                    "$ pkexec sh -c 'grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub'\n"
+                                    "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
+                                    "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
+    EXPECT_EQ(m.calls(), (QList<QStringList>{
+                             {"pkexec", "sh", "-c", "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"},
+                             {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
+                         }));
+    EXPECT_EQ(done, QList<bool>{false});
+}
+
+TEST_F(Privileged, DismissedPasswordDialogEndsWithTheErrorNotice)
+{
+    m.stub(QStringLiteral("grub-install"));
+    m.stub(QStringLiteral("update-grub"));
+    m.stub(QStringLiteral("pkexec"), {}, "Error executing command as another user: Request dismissed\n", 126);
+    m.use();
+    Ostrel window(m.machine(1000));
+    const QString added = run(window, BUTTON_4_STEPS);
+    EXPECT_TRUE(added.endsWith(QStringLiteral("Request dismissed\n[exit status 126]\n"
+                                              "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n")));
+    EXPECT_EQ(done, QList<bool>{false});
+    EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
+    EXPECT_EQ(fragment_with(window, QStringLiteral("[ !! ] Finished, but with errors -- review the log above before rebooting."))->colour,
+              QStringLiteral("#a40000"));
+}
+
+TEST_F(Privileged, AsRootEachCommandIsItsOwnStepAndAFailureStopsNothing)
+{
+    m.stub(QStringLiteral("grub-install"), {}, "failed\n", 1);
+    m.stub(QStringLiteral("update-grub"), "Generating grub configuration file ...\n");
+    m.stub(QStringLiteral("pkexec"));
+    m.use();
+    Ostrel window(m.machine(0));
+    const QString added = run(window, BUTTON_4_STEPS);
+    EXPECT_EQ(added, QStringLiteral("\n### grub-install (internal ESP)\n"
+                                    "$ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\nfailed\n[exit status 1]\n"
+                                    "\n### update-grub\n$ update-grub\nGenerating grub configuration file ...\n[exit status 0]\n"
+                                    "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
+    EXPECT_TRUE(m.calls_of(QStringLiteral("pkexec")).isEmpty());
+    EXPECT_EQ(done, QList<bool>{false});
+}
+
+TEST_F(Privileged, SuccessNoticeHasItsOwnLook)
+{
+    m.stub(QStringLiteral("grub-install"));
+    m.stub(QStringLiteral("update-grub"));
+    m.use();
+    Ostrel window(m.machine(0)); // root: pkexec is never needed, so its absence is no matter
+    const QString added = run(window, BUTTON_4_STEPS);
+    EXPECT_TRUE(added.endsWith(QStringLiteral("[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n")));
+    EXPECT_EQ(done, QList<bool>{true});
+    const auto notice = fragment_with(window, QStringLiteral("[ OK ] Changes written, process complete."));
+    EXPECT_EQ(notice->colour, QStringLiteral("#0044cc"));
+    EXPECT_TRUE(notice->bold);
+    EXPECT_EQ(notice->point_size, 12);
+}
+
+TEST_F(Privileged, NormalUserWithoutPkexecGetsTheErrorDialogAndNothingRuns)
+{
+    m.stub(QStringLiteral("grub-install"));
+    m.stub(QStringLiteral("update-grub"));
+    m.use();
+    Ostrel window(m.machine(1000));
+    settle();
+    const QString before = log_text(window);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    window.run_privileged(BUTTON_4_STEPS, record(window));
+    settle();
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("pkexec is not installed and you are not root.\n"
+                                                     "Either install policykit-1 or launch this tool with sudo."));
+    EXPECT_TRUE(done.isEmpty());
+    EXPECT_TRUE(m.calls().isEmpty());
+    EXPECT_EQ(log_text(window), before);
+    EXPECT_TRUE(window.buttons().front()->isEnabled());
+}

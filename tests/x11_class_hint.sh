@@ -1,0 +1,35 @@
+#!/bin/sh
+# The dock matches the window to its launcher by WM_CLASS, so it must read
+# "ostrel", "Ostrel" however the binary is started: under another file name,
+# with RESOURCE_NAME set, or with a -name option.
+# Usage: x11_class_hint.sh <ostrel binary>
+set -eu
+binary=$1
+work=$(mktemp -d)
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$binary" "$work/renamed-binary"
+
+check() {
+  label=$1; shift
+  env -u QT_QPA_PLATFORM "$@" >/dev/null 2>&1 &
+  pid=$!
+  class=""
+  for _ in $(seq 1 100); do
+    class=$(xprop -name "Ostrel vers 3.2.0" WM_CLASS 2>/dev/null || true)
+    [ -n "$class" ] && break
+    sleep 0.1
+  done
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  if [ "$class" = 'WM_CLASS(STRING) = "ostrel", "Ostrel"' ]; then
+    echo "ok: $label"
+  else
+    echo "FAIL: $label: got '$class'"; failed=1
+  fi
+}
+
+failed=0
+check "as built" "$binary"
+check "renamed" "$work/renamed-binary"
+check "RESOURCE_NAME set" env RESOURCE_NAME=other "$binary"
+check "-name option" "$binary" -name other
+exit $failed
