@@ -319,6 +319,36 @@ TEST_P(UsbSystem, AFailedRestoreSendsTheUserToButtonSix)
         << qPrintable(logged);
 }
 
+TEST_P(UsbSystem, ToolsGoneByTheTimeOfTheRestoreAreReported)
+{
+    struct Case {
+        const char *tool;
+        QString line;
+    };
+    const Case cases[] = {
+        {"efibootmgr", QStringLiteral("efibootmgr not found.\n")},
+        // Only reachable as a normal user; as root pkexec is never needed.
+        {"pkexec", as_root() ? QStringLiteral("BootOrder: 0001,0000,2001\n[ OK ] Internal drive (Boot0001) restored to "
+                                              "boot priority 1.\nFull boot order: 0001,0000,2001\n")
+                             : QStringLiteral("pkexec is not installed and you are not root -- boot order not adjusted. "
+                                              "Launch this tool with sudo and set the order 0001,0000,2001 with button 6.\n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tool);
+        if (!as_root())
+            m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        efibootmgr(fixture("windows_and_mint.txt"));
+        // The tool disappears while the install runs, after the snapshot.
+        m.stub_script(QStringLiteral("grub-install"),
+                      "/bin/rm -f " + shell_quote(m.bin_dir() + QLatin1Char('/') + QLatin1String(c.tool)).toUtf8() + "\n");
+        Ostrel window(m.machine(GetParam()));
+        const QString logged = install(window, c.line);
+        EXPECT_TRUE(logged.contains(OK_NOTICE + QStringLiteral("\n### Restoring internal drive boot priority\n"
+                                                               "$ efibootmgr -o 0001,0000,2001\n")));
+        EXPECT_TRUE(logged.endsWith(c.line)) << qPrintable(logged);
+    }
+}
+
 TEST_P(UsbSystem, AnsweringNoTakesNoSnapshotAndRunsNothing)
 {
     Ostrel window(m.machine(GetParam()));
