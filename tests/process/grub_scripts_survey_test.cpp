@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "actions/deep_clean_plan.h"
+#include "actions/grub_scripts_survey.h"
+#include "exec/privileged_plan.h"
+#include "exec/process.h"
+#include "exec/shell_quote.h"
+#include "exec/tool_query.h"
+#include "exec/which.h"
+#include "support/scenario_machine.h"
+
+namespace {
+
+void put_file(const QString &path, const QByteArray &content = "#!/bin/sh\n")
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
+
+QStringList under_grub_d(const QStringList &names)
+{
+    QStringList paths;
+    for (const QString &name : names)
+        paths << GRUB_SCRIPTS_DIR + QLatin1Char('/') + name;
+    return paths;
+}
+
+bool host_dpkg_owns(const QString &path)
+{
+    const auto result = query_tool({QStringLiteral("dpkg"), QStringLiteral("-S"), path});
+    return result && result->code == 0;
+}
+
+// ---- listing --------------------------------------------------------------
+
+TEST(GrubScriptListing, RegularFilesByCharacterCodeWithoutReadme)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"README", "README.txt", "readme", "Zeta", "alpha", "\u00e9t\u00e9", "10_linux", "1*"})
+        put_file(dir.filePath(QString::fromUtf8(name)));
+    QDir(dir.path()).mkdir(QStringLiteral("30_subdir"));
+    put_file(dir.filePath(QStringLiteral("30_subdir/inside")));
+    QFile::link(dir.filePath(QStringLiteral("alpha")), dir.filePath(QStringLiteral("20_link_to_file")));
+    QFile::link(dir.filePath(QStringLiteral("30_subdir")), dir.filePath(QStringLiteral("21_link_to_dir")));
+    QFile::link(dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("22_dangling")));
+
+    const GrubScriptListing listing = list_grub_scripts(dir.path());
+    EXPECT_FALSE(listing.error.has_value());
+    EXPECT_EQ(listing.paths, under_grub_d({"1*", "10_linux", "20_link_to_file", "README.txt", "Zeta", "alpha", "readme",
+                                           "\u00e9t\u00e9"}));
+}
+
+TEST(GrubScriptListing, FolderThatCannotBeListedGivesErrnoTextWithTheRealPath)
+{
+    QTemporaryDir dir;
+    put_file(dir.filePath(QStringLiteral("plain_file")));
+    EXPECT_EQ(list_grub_scripts(dir.filePath(QStringLiteral("absent"))).error,
+              QStringLiteral("[Errno 2] No such file or directory: '/etc/grub.d'"));
+    EXPECT_EQ(list_grub_scripts(dir.filePath(QStringLiteral("plain_file"))).error,
+              QStringLiteral("[Errno 20] Not a directory: '/etc/grub.d'"));
+    if (::geteuid() != 0) {
+        QDir(dir.path()).mkdir(QStringLiteral("locked"));
+        QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFileDevice::WriteOwner);
+        EXPECT_EQ(list_grub_scripts(dir.filePath(QStringLiteral("locked"))).error,
+                  QStringLiteral("[Errno 13] Permission denied: '/etc/grub.d'"));
+    }
+}
+
+// ---- custom-entry files ---------------------------------------------------
+
+TEST(CustomFilesWithEntries, Cases)
+{
+    const struct {
+        QByteArray custom40;  // empty: no such file
+        QByteArray custom41;
+        QStringList foreign;
+        QStringList modified;
+    } cases[] = {
+        {"#!/bin/sh\nexec tail -n +3 $0\n# add menu entries here\n", "", {}, {}},
+        {"exec tail -n +3 $0\nmenuentry 'Windows' {\n}\n", "", {}, {"/etc/grub.d/40_custom"}},
+        {"# menuentry in a comment counts\n", "menuentry x {}\n", {}, {"/etc/grub.d/40_custom", "/etc/grub.d/41_custom"}},
+        {"menuentry x {}\n", "menuentry y {}\n", {"/etc/grub.d/40_custom"}, {"/etc/grub.d/41_custom"}},
+        {"MenuEntry x {}\n", "", {}, {}},
+        // The byte that does not decode is dropped, joining the word.
+        {"menu\xff" "entry x {}\n", "", {}, {"/etc/grub.d/40_custom"}},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        if (!c.custom40.isEmpty())
+            put_file(dir.filePath(QStringLiteral("40_custom")), c.custom40);
+        if (!c.custom41.isEmpty())
+            put_file(dir.filePath(QStringLiteral("41_custom")), c.custom41);
+        EXPECT_EQ(custom_files_with_entries(dir.path(), c.foreign), c.modified) << c.custom40.toStdString();
+    }
+}
+
+TEST(CustomFilesWithEntries, DirectoryNamed40CustomIsSkipped)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("40_custom"));
+    EXPECT_TRUE(custom_files_with_entries(dir.path(), {}).isEmpty());
+}
+
+// ---- the host's real dpkg, read-only --------------------------------------
+
+TEST(HostDpkg, StockGrubScriptsOfThisMachineAreAllOwned)
+{
+    if (!which(QStringLiteral("dpkg")) || !host_dpkg_owns(QStringLiteral("/etc/grub.d/10_linux")))
+        GTEST_SKIP() << "needs dpkg and grub-common on the host";
+    const GrubScriptsSurvey survey = survey_grub_scripts(QStringLiteral("/etc/grub.d"));
+    EXPECT_FALSE(survey.refusal.has_value());
+    EXPECT_TRUE(survey.foreign.isEmpty()) << survey.foreign.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(list_grub_scripts(QStringLiteral("/etc/grub.d")).paths.isEmpty());
+}
+
+TEST(HostDpkg, NamesWithPatternCharactersAreAskedAboutLiterally)
+{
+    if (!which(QStringLiteral("dpkg")) || !host_dpkg_owns(QStringLiteral("/etc/grub.d/10_linux")))
+        GTEST_SKIP() << "needs dpkg and grub-common on the host";
+    // Unescaped, "1*" and "10_linu?" would match the packaged 10_linux.
+    QTemporaryDir dir;
+    for (const char *name : {"10_linux", "1*", "10_linu?", "[1]0_linux", "10\\_linux"})
+        put_file(dir.filePath(QString::fromUtf8(name)));
+    const QStringList expected = under_grub_d({"1*", "10\\_linux", "10_linu?", "[1]0_linux"});
+    const GrubScriptsSurvey survey = survey_grub_scripts(dir.path());
+    EXPECT_EQ(survey.foreign, expected);
+    EXPECT_EQ(unowned_paths_one_by_one(list_grub_scripts(dir.path()).paths), expected);
+}
+
+TEST(HostDpkg, FastAnswerIsThePerPathAnswer)
+{
+    if (!which(QStringLiteral("dpkg")) || !host_dpkg_owns(QStringLiteral("/usr/bin/dpkg")))
+        GTEST_SKIP() << "needs dpkg on the host";
+    const QString owned1 = QStringLiteral("/usr/bin/dpkg");
+    const QString owned2 = QStringLiteral("/usr/bin/dpkg-query");
+    const QString stray1 = QStringLiteral("/etc/grub.d/ostrel-no-such-script");
+    const QString stray2 = QStringLiteral("/usr/bin/ostrel-no-such-tool");
+    const QList<QStringList> sets = {
+        {}, {owned1}, {stray1}, {owned1, owned2}, {owned1, stray1, owned2}, {stray2, owned1, stray1}, {stray1, stray2},
+    };
+    for (const QStringList &paths : sets) {
+        const auto fast = unowned_paths(paths);
+        ASSERT_TRUE(fast.has_value());
+        EXPECT_EQ(*fast, unowned_paths_one_by_one(paths)) << paths.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// ---- stub dpkg: the answer never depends on what dpkg prints --------------
+
+struct StubDpkg : ::testing::Test {
+    ScenarioMachine m;
+    QString log_path;
+    void SetUp() override
+    {
+        log_path = m.root_path(QStringLiteral("/dpkg-calls"));
+        m.make_dir(QStringLiteral("/"));
+        m.use();
+    }
+    // `foreign` are unowned; `print` is shell code run per argument $p to make
+    // the output say whatever the case wants; `batch_status` overrides the exit
+    // status of calls with several paths. Each call is logged in one write, as
+    // the calls run side by side.
+    void install(const QStringList &foreign, const QByteArray &print, const QByteArray &batch_status = {})
+    {
+        QByteArray patterns = "''";
+        for (const QString &path : foreign)
+            patterns += '|' + shell_quote(dpkg_search_argument(path)).toUtf8();
+        m.stub_script(QStringLiteral("dpkg"),
+                      "shift\nprintf '%s\\036' \"$#\" >> " + shell_quote(log_path).toUtf8() +
+                          "\nstatus=0\nfor p in \"$@\"; do\n  " + print + "\n  case \"$p\" in " + patterns +
+                          ") status=1 ;; esac\ndone\n" +
+                          (batch_status.isEmpty() ? QByteArray() : "[ $# -gt 1 ] && exit " + batch_status + "\n") +
+                          "exit $status\n");
+    }
+    // The number of paths of each call, in no particular order.
+    QList<int> call_sizes() const
+    {
+        QFile file(log_path);
+        file.open(QIODevice::ReadOnly);
+        QList<int> sizes;
+        for (const QByteArray &field : file.readAll().split('\036')) {
+            if (!field.isEmpty())
+                sizes << field.toInt();
+        }
+        std::sort(sizes.begin(), sizes.end());
+        return sizes;
+    }
+};
+
+const QStringList TWELVE = under_grub_d({"00_header", "05_debian_theme", "06_bootrepair", "10_linux", "20_linux_xen",
+                                         "25_custom_x", "30_os-prober", "30_uefi-firmware", "35_fwupd", "40_custom",
+                                         "41_custom", "99_last"});
+
+TEST_F(StubDpkg, HonestOutputAsksOnceWhenAllOwnedAndOnlyAboutSuspectsOtherwise)
+{
+    install({}, "printf 'pkg: %s\\n' \"$p\"");
+    EXPECT_EQ(unowned_paths(TWELVE), QStringList());
+    EXPECT_EQ(call_sizes(), (QList<int>{12}));
+
+    QFile::remove(log_path);
+    const QStringList foreign{TWELVE[2], TWELVE[5]};
+    install(foreign, "case \"$p\" in *06_*|*25_*) ;; *) printf 'pkg: %s\\n' \"$p\" ;; esac");
+    EXPECT_EQ(unowned_paths(TWELVE), foreign);
+    EXPECT_EQ(call_sizes(), (QList<int>{1, 1, 10, 12}));
+}
+
+TEST_F(StubDpkg, MisleadingOrMissingOutputStillGivesThePerPathAnswer)
+{
+    const QStringList foreign{TWELVE[0], TWELVE[11]};
+    const struct {
+        QByteArray print;
+        QByteArray batch_status;
+    } cases[] = {
+        {"printf 'pkg: %s\\n' \"$p\"", {}},  // claims every path
+        {":", {}},                            // prints nothing
+        {"printf 'pkg: %s\\n' \"$p\"", "2"}, // calls with several paths always fail
+        {":", "2"},
+    };
+    for (const auto &c : cases) {
+        install(foreign, c.print, c.batch_status);
+        EXPECT_EQ(unowned_paths(TWELVE), foreign) << c.print.toStdString() << " " << c.batch_status.toStdString();
+        EXPECT_EQ(unowned_paths_one_by_one(TWELVE), foreign);
+    }
+}
+
+TEST_F(StubDpkg, MissingDpkgRefusesRatherThanCallingEveryScriptForeign)
+{
+    m.write_file(QStringLiteral("/etc/grub.d/10_linux"), "#!/bin/sh\n");
+    EXPECT_FALSE(unowned_paths(TWELVE).has_value());
+    EXPECT_EQ(survey_grub_scripts(m.root_path(QStringLiteral("/etc/grub.d"))).refusal, DEEP_CLEAN_NO_DPKG_MESSAGE);
+
+    // Nothing to ask about: dpkg is not needed.
+    m.make_dir(QStringLiteral("/empty/etc/grub.d"));
+    const GrubScriptsSurvey empty = survey_grub_scripts(m.root_path(QStringLiteral("/empty/etc/grub.d")));
+    EXPECT_FALSE(empty.refusal.has_value());
+    EXPECT_TRUE(empty.foreign.isEmpty());
+}
+
+TEST_F(StubDpkg, DpkgThatCannotStartEndsTheSurveyWithToolStartError)
+{
+    const QString dpkg = m.bin_dir() + QStringLiteral("/dpkg");
+    put_file(dpkg, "#!/nonexistent/interpreter\n");
+    QFile::setPermissions(dpkg, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_THROW(unowned_paths(TWELVE), ToolStartError);
+
+    // The first call runs, then dpkg breaks: the failure of a call made side by side still arrives.
+    const QString broken = m.root_path(QStringLiteral("/broken-dpkg"));
+    put_file(broken, "#!/nonexistent/interpreter\n");
+    QFile::setPermissions(broken, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    m.stub_script(QStringLiteral("dpkg"), "/bin/cp " + shell_quote(broken).toUtf8() + " \"$0.new\"\n/bin/mv \"$0.new\" \"$0\"\nexit 1\n");
+    EXPECT_THROW(unowned_paths(TWELVE), ToolStartError);
+}
+
+// ---- hostile names through the real sh of the pkexec step -----------------
+
+TEST(QuarantineThroughShell, EveryNameArrivesIntactAndNothingElseRuns)
+{
+    ScenarioMachine m;
+    const QStringList hostile{
+        "-foo", "--", "06 with  spaces", "07'single'\"double\"", "08$(mkdir pwned)", "09`mkdir pwned2`",
+        "10new\nline", "11_\u00e9t\u00e9_\u6f22\u5b57", "12;rm -rf x", "13&&touch y", "14*", "15\\n|>z",
+    };
+    for (const QString &name : hostile)
+        m.write_file(QStringLiteral("/etc/grub.d/") + name, "#!/bin/sh\n");
+    m.write_file(QStringLiteral("/etc/grub.d/00_header"), "#!/bin/sh\n");
+    m.write_file(QStringLiteral("/etc/grub.d/README"), "read me\n");
+    m.stub_script(QStringLiteral("dpkg"),
+                  "shift\nfor p in \"$@\"; do [ \"$p\" = /etc/grub.d/00_header ] || exit 1; done\nexit 0\n");
+    m.link_real(QStringLiteral("sh"));
+    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})
+        m.stub(QString::fromUtf8(tool));
+    m.use();
+
+    const GrubScriptsSurvey survey = survey_grub_scripts(m.root_path(QStringLiteral("/etc/grub.d")));
+    ASSERT_FALSE(survey.refusal.has_value());
+    QStringList sorted = hostile;
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
+    EXPECT_EQ(survey.foreign, under_grub_d(sorted));
+
+    const CommandStep step = pkexec_step(deep_clean_sequence(survey.foreign, QStringLiteral("/boot/efi")));
+    m.forget_calls();
+    const ProcessResult result = run_process(step.argv);
+    EXPECT_EQ(result.outcome, ProcessResult::Outcome::Exited);
+    EXPECT_EQ(result.code, 0) << result.err.toStdString();
+
+    QList<QStringList> expected{step.argv, {"mkdir", "-p", "/var/backups/ostrel"}};
+    for (const QString &path : survey.foreign)
+        expected.append({"mv", path, "/var/backups/ostrel/"});
+    expected.append({"rm", "-rf", "/var/backups/ostrel/boot-grub-old"});
+    expected.append({"mv", "/boot/grub", "/var/backups/ostrel/boot-grub-old"});
+    expected.append({"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"});
+    expected.append({"update-grub"});
+    EXPECT_EQ(m.calls(), expected);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
+}
+
+} // namespace
