@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include "exec/shell_quote.h"
+#include "support/scenario_machine.h"
+#include "support/window_driver.h"
+
+namespace {
+
+const QString TAIL = QStringLiteral(
+    "\nEverything moved is kept in /var/backups/ostrel/ -- nothing is deleted. After the clean, GRUB is reinstalled "
+    "and the menu rebuilt, so you should reboot and verify before doing anything else.\n\nWARNING: if this fails "
+    "partway (e.g. power loss mid-run), the system may not boot until repaired from a live USB. Do not run this on "
+    "battery power.\n\nProceed?");
+
+// A machine with the ESP at /boot/efi, stub tools for every command of the
+// clean and a pkexec that runs its command as the real one does after
+// authentication; dpkg and /etc/grub.d are set per test.
+struct DeepCleanMachine {
+    ScenarioMachine m;
+    void prepare()
+    {
+        m.link_real(QStringLiteral("sh"));
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})
+            m.stub(QString::fromUtf8(tool));
+        m.use();
+    }
+    // dpkg owns every path but those of `foreign` (file names in /etc/grub.d).
+    // Each path it is asked about is noted in one write: the queries run side by side.
+    void dpkg_owning_all_but(const QStringList &foreign)
+    {
+        QByteArray patterns = "''";
+        for (const QString &name : foreign)
+            patterns += '|' + shell_quote(QStringLiteral("/etc/grub.d/") + name).toUtf8();
+        m.stub_script(QStringLiteral("dpkg"),
+                      "shift\nstatus=0\nfor p in \"$@\"; do\n  printf '%s\\n' \"$p\" >> " +
+                          shell_quote(m.root_path(QStringLiteral("/asked"))).toUtf8() + "\n  case \"$p\" in " +
+                          patterns + ") status=1 ;; *) printf 'pkg: %s\\n' \"$p\" ;; esac\ndone\nexit $status\n");
+    }
+    QStringList asked() const
+    {
+        QFile file(m.root_path(QStringLiteral("/asked")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void script(const QString &name, const QByteArray &content = "#!/bin/sh\n")
+    {
+        m.write_file(QStringLiteral("/etc/grub.d/") + name, content);
+    }
+    QList<QStringList> calls_after_survey() const
+    {
+        QList<QStringList> calls;
+        for (const QStringList &call : m.calls()) {
+            if (call.value(0) != QLatin1String("dpkg") && call.value(0) != QLatin1String("findmnt"))
+                calls.append(call);
+        }
+        return calls;
+    }
+};
+
+struct DeepClean : ::testing::Test, DeepCleanMachine {
+    void SetUp() override { prepare(); }
+};
+
+TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
+{
+    script(QStringLiteral("00_header"));
+    script(QStringLiteral("10_linux"));
+    script(QStringLiteral("40_custom"), "#!/bin/sh\nexec tail -n +3 $0\n# Simply type the menu entries you want to add\n");
+    script(QStringLiteral("README"), "menuentry is mentioned here\n");
+    dpkg_owning_all_but({});
+    Ostrel window(m.machine(1000));
+    settle();
+    const QString before = log_text(window);
+
+    DialogAnswers answers;
+    answers.enter();
+    action_button(window, 7)->click();
+    ASSERT_TRUE(wait_for_log(window, QStringLiteral("Reboot to verify the menu.")));
+    ASSERT_TRUE(wait_idle(window));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Deep clean GRUB?"));
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("This will run:\n\n"
+                             "  $ mkdir -p /var/backups/ostrel\n"
+                             "  $ rm -rf /var/backups/ostrel/boot-grub-old\n"
+                             "  $ mv /boot/grub /var/backups/ostrel/boot-grub-old\n"
+                             "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
+                             "  $ update-grub\n\n"
+                             "FACTORY RESET of GRUB for the currently booted system.\n\n"
+                             "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n") +
+                  TAIL);
+    EXPECT_EQ(asked(), (QStringList{"/etc/grub.d/00_header", "/etc/grub.d/10_linux", "/etc/grub.d/40_custom"}));
+
+    const QString script_line = QStringLiteral(
+        "mkdir -p /var/backups/ostrel && rm -rf /var/backups/ostrel/boot-grub-old && "
+        "mv /boot/grub /var/backups/ostrel/boot-grub-old && "
+        "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub");
+    EXPECT_EQ(calls_after_survey(),
+              (QList<QStringList>{{"pkexec", "sh", "-c", script_line},
+                                  {"mkdir", "-p", "/var/backups/ostrel"},
+                                  {"rm", "-rf", "/var/backups/ostrel/boot-grub-old"},
+                                  {"mv", "/boot/grub", "/var/backups/ostrel/boot-grub-old"},
+                                  {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
+                                  {"update-grub"}}));
+    EXPECT_EQ(log_text(window).mid(before.size()),
+              QStringLiteral("\n### As root (pkexec): Create backup folder; Remove any previous /boot/grub backup; "
+                             "Set aside the old /boot/grub; Reinstall GRUB (recreates /boot/grub); Regenerate the boot "
+                             "menu\n$ pkexec sh -c ") +
+                  shell_quote(script_line) +
+                  QStringLiteral("\n[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n"
+                                 "GRUB rebuilt from scratch. Reboot to verify the menu.\n"));
+}
+
+TEST_F(DeepClean, TwoForeignScriptsAsRootAreQuarantinedInSortedOrderAndSubfoldersIgnored)
+{
+    script(QStringLiteral("00_header"));
+    script(QStringLiteral("25_custom_x"));
+    script(QStringLiteral("06_bootrepair"));
+    script(QStringLiteral("30_helpers/inner"));
+    script(QStringLiteral("README"));
+    dpkg_owning_all_but({QStringLiteral("25_custom_x"), QStringLiteral("06_bootrepair"), QStringLiteral("30_helpers")});
+    // A failing command: as root the later ones still run, and no "rebuilt" note follows.
+    m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
+    Ostrel window(m.machine(0));
+    settle();
+
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes);
+    action_button(window, 7)->click();
+    ASSERT_TRUE(wait_for_log(window, QStringLiteral("[ !! ]")));
+    ASSERT_TRUE(wait_idle(window));
+
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("This will run:\n\n"
+                             "  $ mkdir -p /var/backups/ostrel\n"
+                             "  $ mv /etc/grub.d/06_bootrepair /var/backups/ostrel/\n"
+                             "  $ mv /etc/grub.d/25_custom_x /var/backups/ostrel/\n"
+                             "  $ rm -rf /var/backups/ostrel/boot-grub-old\n"
+                             "  $ mv /boot/grub /var/backups/ostrel/boot-grub-old\n"
+                             "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
+                             "  $ update-grub\n\n"
+                             "FACTORY RESET of GRUB for the currently booted system.\n\n"
+                             "Foreign scripts found in /etc/grub.d (not owned by any package -- typically Boot-Repair "
+                             "leftovers):\n    06_bootrepair\n    25_custom_x\n") +
+                  TAIL);
+    EXPECT_FALSE(asked().contains(QStringLiteral("/etc/grub.d/30_helpers")));
+    EXPECT_FALSE(asked().contains(QStringLiteral("/etc/grub.d/README")));
+    EXPECT_TRUE(m.calls_of(QStringLiteral("pkexec")).isEmpty());
+    EXPECT_EQ(m.calls_of(QStringLiteral("mv")),
+              (QList<QStringList>{{"mv", "/etc/grub.d/06_bootrepair", "/var/backups/ostrel/"},
+                                  {"mv", "/etc/grub.d/25_custom_x", "/var/backups/ostrel/"},
+                                  {"mv", "/boot/grub", "/var/backups/ostrel/boot-grub-old"}}));
+    EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")).size(), 1);
+    const QString log = log_text(window);
+    EXPECT_TRUE(log.contains(QStringLiteral("\n### Quarantine 06_bootrepair\n$ mv /etc/grub.d/06_bootrepair /var/backups/ostrel/\n")));
+    EXPECT_LT(log.indexOf(QStringLiteral("Quarantine 06_bootrepair")), log.indexOf(QStringLiteral("Quarantine 25_custom_x")));
+    EXPECT_FALSE(log.contains(QStringLiteral("GRUB rebuilt from scratch")));
+}
+
+TEST_F(DeepClean, CustomEntryFilesForeignAreQuarantinedPackagedAreNotedOnly)
+{
+    const struct {
+        QStringList foreign;
+        QString quarantine_line; // empty: none
+        QString note;            // empty: none
+    } cases[] = {
+        {{"40_custom"}, "  $ mv /etc/grub.d/40_custom /var/backups/ostrel/\n", {}},
+        {{},
+         {},
+         "\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review them manually if the "
+         "mess persists:\n    /etc/grub.d/40_custom\n"},
+    };
+    for (const auto &c : cases) {
+        script(QStringLiteral("40_custom"), "#!/bin/sh\nexec tail -n +3 $0\nmenuentry 'Windows' {\n  chainloader x\n}\n");
+        script(QStringLiteral("41_custom"), "#!/bin/sh\n# no entries\n");
+        dpkg_owning_all_but(c.foreign);
+        Ostrel window(m.machine(1000));
+        settle();
+        const QString before = log_text(window);
+        m.forget_calls();
+
+        DialogAnswers answers;
+        answers.press(QMessageBox::No);
+        action_button(window, 7)->click();
+        settle();
+
+        ASSERT_EQ(answers.seen().size(), 1);
+        const QString text = answers.seen()[0].text;
+        EXPECT_EQ(text.contains(QStringLiteral("/etc/grub.d/40_custom /var/backups/ostrel/")), !c.quarantine_line.isEmpty());
+        if (!c.quarantine_line.isEmpty())
+            EXPECT_TRUE(text.contains(c.quarantine_line)) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("NOTE:")), !c.note.isEmpty());
+        if (!c.note.isEmpty())
+            EXPECT_TRUE(text.contains(QStringLiteral("only the /boot/grub rebuild will be performed.\n") + c.note +
+                                      QStringLiteral("\nEverything moved")))
+                << text.toStdString();
+        // Answered no: nothing runs and nothing is logged.
+        EXPECT_TRUE(calls_after_survey().isEmpty());
+        EXPECT_EQ(log_text(window), before);
+    }
+}
+
+// Each case on a fresh machine, as root and as a normal user; `arrange` shapes it.
+TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
+{
+    const struct {
+        std::function<void(DeepCleanMachine &)> arrange;
+        QString message;
+        bool asks_dpkg;
+    } cases[] = {
+        {[](DeepCleanMachine &) {}, "Cannot read /etc/grub.d: [Errno 2] No such file or directory: '/etc/grub.d'", false},
+        {[](DeepCleanMachine &t) { t.m.write_file(QStringLiteral("/etc/grub.d"), "x"); },
+         "Cannot read /etc/grub.d: [Errno 20] Not a directory: '/etc/grub.d'", false},
+        {[](DeepCleanMachine &t) {
+             t.script(QStringLiteral("10_linux"));
+             t.dpkg_owning_all_but({});
+             t.m.stub(QStringLiteral("findmnt")); // prints nothing: not mounted
+         },
+         "No ESP is mounted at /boot/efi, so GRUB cannot be reinstalled after the clean. Fix the ESP mount first.", true},
+        {[](DeepCleanMachine &t) { t.script(QStringLiteral("10_linux")); },
+         "dpkg is not installed, so the scripts in /etc/grub.d that no package owns cannot be told apart from the "
+         "packaged ones. Nothing was changed.",
+         false},
+    };
+    for (const uid_t euid : {0U, 1000U}) {
+        for (const auto &c : cases) {
+            DeepCleanMachine t;
+            t.prepare();
+            c.arrange(t);
+            Ostrel window(t.m.machine(euid));
+            settle();
+            const QString before = log_text(window);
+            t.m.forget_calls();
+
+            DialogAnswers answers;
+            answers.press(QMessageBox::Ok);
+            action_button(window, 7)->click();
+            settle();
+
+            ASSERT_EQ(answers.seen().size(), 1) << c.message.toStdString();
+            EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
+            EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+            EXPECT_EQ(answers.seen()[0].text, c.message);
+            EXPECT_EQ(!t.asked().isEmpty(), c.asks_dpkg) << c.message.toStdString();
+            EXPECT_TRUE(t.calls_after_survey().isEmpty()) << c.message.toStdString();
+            EXPECT_EQ(log_text(window), before);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        }
+    }
+}
+
+} // namespace
