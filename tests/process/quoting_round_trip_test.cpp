@@ -88,7 +88,7 @@ TEST(QuotingRoundTrip, ShellsHandEachCommandExactlyItsArguments)
         }
         // Exactly the script the privileged path hands to `sh -c`.
         const QString script = pkexec_step(commands).argv.at(3);
-        for (const QString shell : {QStringLiteral("dash"), QStringLiteral("bash")}) {
+        for (const QString &shell : {QStringLiteral("dash"), QStringLiteral("bash")}) {
             const QList<QStringList> got = split_records(run_script_raw(shell, script));
             ASSERT_EQ(got.size(), expected.size()) << shell.toStdString() << " seed " << seed << " batch " << batch;
             for (int i = 0; i < per_script; ++i)
