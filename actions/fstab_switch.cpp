@@ -22,7 +22,11 @@ CommandSequence esp_switch_sequence(const QString &new_esp_uuid)
 {
     const QString fstab = QStringLiteral("/etc/fstab");
     return {
-        {QStringLiteral("Back up fstab"), {QStringLiteral("cp"), fstab, QStringLiteral("/etc/fstab.ostrel.bak")}},
+        // A backup left by an earlier switch is kept as fstab.ostrel.bak.~N~: after a
+        // switch that failed half-way, the next one would otherwise overwrite the
+        // only copy of the original with the already rewritten fstab.
+        {QStringLiteral("Back up fstab"),
+         {QStringLiteral("cp"), QStringLiteral("--backup=numbered"), fstab, QStringLiteral("/etc/fstab.ostrel.bak")}},
         {QStringLiteral("Point /boot/efi at the external ESP in fstab"),
          {QStringLiteral("sed"), QStringLiteral("-i"), QStringLiteral("-E"), fstab_esp_sed_expression(new_esp_uuid), fstab}},
         {QStringLiteral("Unmount the internal ESP"), {QStringLiteral("umount"), QStringLiteral("/boot/efi")}},

@@ -13,7 +13,7 @@ namespace {
 
 const QString SED_EXPRESSION = QStringLiteral("s|^[^#[:space:]]+([[:space:]]+/boot/efi[[:space:]])|UUID=5A3C-19EF\\1|");
 const QStringList SED_VECTOR{"sed", "-i", "-E", SED_EXPRESSION, "/etc/fstab"};
-const QString SWITCH_SCRIPT = QStringLiteral("cp /etc/fstab /etc/fstab.ostrel.bak && sed -i -E '") + SED_EXPRESSION +
+const QString SWITCH_SCRIPT = QStringLiteral("cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak && sed -i -E '") + SED_EXPRESSION +
                               QStringLiteral("' /etc/fstab && umount /boot/efi && mount /boot/efi && findmnt /boot/efi");
 const QString FINDMNT_TABLE = QStringLiteral("TARGET    SOURCE    FSTYPE OPTIONS\n/boot/efi /dev/sdb1 vfat   rw\n");
 const QString OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");
@@ -161,7 +161,7 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
         EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
         EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Fix ESP configuration?"));
         EXPECT_EQ(answers.seen()[0].text,
-                  QStringLiteral("This will run:\n\n  $ cp /etc/fstab /etc/fstab.ostrel.bak\n  $ sed -i -E '") +
+                  QStringLiteral("This will run:\n\n  $ cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak\n  $ sed -i -E '") +
                       SED_EXPRESSION +
                       QStringLiteral("' /etc/fstab\n  $ umount /boot/efi\n  $ mount /boot/efi\n  $ findmnt /boot/efi\n\n"
                                      "This system is booted from a USB drive but mounts an INTERNAL drive's EFI "
@@ -171,7 +171,7 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
                                      "partition:\n    /dev/sdb1  (UUID=5A3C-19EF)\n\n"
                                      "Your current fstab will be backed up to /etc/fstab.ostrel.bak first.\n\nProceed?"));
     }
-    EXPECT_EQ(changing_calls(), privileged(SWITCH_SCRIPT, {{"cp", "/etc/fstab", "/etc/fstab.ostrel.bak"},
+    EXPECT_EQ(changing_calls(), privileged(SWITCH_SCRIPT, {{"cp", "--backup=numbered", "/etc/fstab", "/etc/fstab.ostrel.bak"},
                                                            SED_VECTOR,
                                                            {"umount", "/boot/efi"},
                                                            {"mount", "/boot/efi"},
@@ -180,7 +180,7 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
     EXPECT_EQ(m.calls_of(QStringLiteral("sed")), QList<QStringList>{SED_VECTOR});
     const QString switch_log =
         as_root()
-            ? QStringLiteral("\n### Back up fstab\n$ cp /etc/fstab /etc/fstab.ostrel.bak\n[exit status 0]\n"
+            ? QStringLiteral("\n### Back up fstab\n$ cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak\n[exit status 0]\n"
                              "\n### Point /boot/efi at the external ESP in fstab\n$ ") +
                   render_argv(SED_VECTOR) +
                   QStringLiteral("\n[exit status 0]\n\n### Unmount the internal ESP\n$ umount /boot/efi\n[exit status 0]\n"

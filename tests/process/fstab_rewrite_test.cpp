@@ -115,3 +115,23 @@ INSTANTIATE_TEST_SUITE_P(DirectAndThroughShell, FstabRewrite, ::testing::Values(
                          [](const ::testing::TestParamInfo<bool> &param_info) { return param_info.param ? "ThroughShell" : "Direct"; });
 
 } // namespace
+
+// The backup step run twice with the real cp, on copies: a second switch after a
+// half-failed first one must not overwrite the only copy of the original.
+TEST(FstabBackup, ASecondBackupKeepsTheFirstOne)
+{
+    QTemporaryDir dir;
+    const QString fstab = dir.filePath(QStringLiteral("fstab"));
+    const QString backup = dir.filePath(QStringLiteral("fstab.ostrel.bak"));
+    QStringList cp = esp_switch_sequence(NEW_UUID).front().argv;
+    ASSERT_EQ(cp.takeLast(), QStringLiteral("/etc/fstab.ostrel.bak"));
+    ASSERT_EQ(cp.takeLast(), QStringLiteral("/etc/fstab"));
+    cp << fstab << backup;
+
+    write_all(fstab, "original\n");
+    ASSERT_EQ(run_process(cp).code, 0);
+    write_all(fstab, "rewritten\n");
+    ASSERT_EQ(run_process(cp).code, 0);
+    EXPECT_EQ(read_all(backup), QByteArray("rewritten\n"));
+    EXPECT_EQ(read_all(backup + QStringLiteral(".~1~")), QByteArray("original\n"));
+}

@@ -50,7 +50,7 @@ TEST(EspSwitch, SequenceAndExplanation)
 {
     const CommandSequence fix = esp_switch_sequence(QStringLiteral("5A3C-19EF"));
     const CommandSequence expected{
-        {"Back up fstab", {"cp", "/etc/fstab", "/etc/fstab.ostrel.bak"}},
+        {"Back up fstab", {"cp", "--backup=numbered", "/etc/fstab", "/etc/fstab.ostrel.bak"}},
         {"Point /boot/efi at the external ESP in fstab",
          {"sed", "-i", "-E", "s|^[^#[:space:]]+([[:space:]]+/boot/efi[[:space:]])|UUID=5A3C-19EF\\1|", "/etc/fstab"}},
         {"Unmount the internal ESP", {"umount", "/boot/efi"}},
