@@ -55,8 +55,8 @@ void Ostrel::restore_nvram_boot_priority(const std::optional<QString> &ubuntu_nu
         if (machine_.is_root()) {
             result = query_tool(set_order);
         } else if (which(set_order.first())) {
-            // pkexec finds efibootmgr through our PATH; asking first keeps the
-            // "not found" line the same on both routes.
+            // Asking for efibootmgr here first keeps the "not found" line the
+            // same on both routes; pkexec then looks it up on its own safe PATH.
             if (!which(QStringLiteral("pkexec"))) {
                 log(restore_no_pkexec_text(new_order), QStringLiteral("err"));
                 return;
