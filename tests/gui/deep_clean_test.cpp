@@ -199,13 +199,15 @@ TEST_F(DeepClean, CustomEntryFilesForeignAreQuarantinedPackagedAreNotedOnly)
         ASSERT_EQ(answers.seen().size(), 1);
         const QString text = answers.seen()[0].text;
         EXPECT_EQ(text.contains(QStringLiteral("/etc/grub.d/40_custom /var/backups/ostrel/")), !c.quarantine_line.isEmpty());
-        if (!c.quarantine_line.isEmpty())
+        if (!c.quarantine_line.isEmpty()) {
             EXPECT_TRUE(text.contains(c.quarantine_line)) << text.toStdString();
+        }
         EXPECT_EQ(text.contains(QStringLiteral("NOTE:")), !c.note.isEmpty());
-        if (!c.note.isEmpty())
+        if (!c.note.isEmpty()) {
             EXPECT_TRUE(text.contains(QStringLiteral("only the /boot/grub rebuild will be performed.\n") + c.note +
                                       QStringLiteral("\nEverything moved")))
                 << text.toStdString();
+        }
         // Answered no: nothing runs and nothing is logged.
         EXPECT_TRUE(calls_after_survey().isEmpty());
         EXPECT_EQ(log_text(window), before);
