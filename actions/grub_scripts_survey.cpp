@@ -43,7 +43,8 @@ QStringList dpkg_search_argv(const QStringList &paths)
     return argv;
 }
 
-// Runs the queries on a few threads of their own and waits for all of them;
+// Runs the queries on a few threads of their own (at least four, as dpkg also
+// waits on the disk) and waits for all of them;
 // each dpkg reads the whole package database, so they overlap well. Nothing is
 // shared but the atomic index and each query's own result slot.
 std::vector<std::optional<ProcessResult>> query_side_by_side(const QList<QStringList> &queries)
@@ -62,7 +63,7 @@ std::vector<std::optional<ProcessResult>> query_side_by_side(const QList<QString
         }
     };
 
-    const size_t width = std::min<size_t>(count, std::max(2U, std::thread::hardware_concurrency()));
+    const size_t width = std::min<size_t>(count, std::max(4U, std::thread::hardware_concurrency()));
     std::vector<std::thread> helpers;
     for (size_t i = 1; i < width; ++i) {
         try {
