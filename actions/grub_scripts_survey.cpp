@@ -43,10 +43,10 @@ QStringList dpkg_search_argv(const QStringList &paths)
     return argv;
 }
 
-// Runs the queries on a few threads of their own (at least four, as dpkg also
-// waits on the disk) and waits for all of them;
-// each dpkg reads the whole package database, so they overlap well. Nothing is
-// shared but the atomic index and each query's own result slot.
+// Runs the queries on a few threads of their own and waits for all of them.
+// Each dpkg reads the whole package database, partly waiting on the disk, so
+// even on two cores four of them overlap well. Nothing is shared but the
+// atomic index and each query's own result slot.
 std::vector<std::optional<ProcessResult>> query_side_by_side(const QList<QStringList> &queries)
 {
     const size_t count = static_cast<size_t>(queries.size());
