@@ -10,10 +10,11 @@
 namespace {
 
 // Every stub starts by appending its name and arguments, each ended by a NUL,
-// and a record mark, to calls.log.
+// and a record mark to calls.log, in one printf so that stubs running side by
+// side cannot interleave their records.
 QByteArray recording_prologue(const QString &log_path)
 {
-    return "#!/bin/sh\n{ printf '%s\\0' \"${0##*/}\" \"$@\"; printf '\\036\\0'; } >> " +
+    return "#!/bin/sh\nprintf '%s\\0' \"${0##*/}\" \"$@\" \"$(printf '\\036')\" >> " +
            shell_quote(log_path).toUtf8() + "\n";
 }
 
