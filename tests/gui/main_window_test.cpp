@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QThread>
 
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -184,19 +186,16 @@ TEST(MainWindow, LogKeepsEachThreadsOrder)
     window.clear_log();
 
     constexpr int per_thread = 200;
-    QList<QThread *> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
-        threads << QThread::create([&window, t] {
+        threads.emplace_back([&window, t] {
             for (int i = 0; i < per_thread; ++i)
                 window.log(QStringLiteral("t%1 %2\n").arg(t).arg(i));
         });
-        threads.back()->start();
     }
     window.log(QStringLiteral("ui first\n"));
-    for (QThread *thread : threads) {
-        thread->wait();
-        delete thread;
-    }
+    for (std::thread &thread : threads)
+        thread.join();
     window.log(QStringLiteral("ui last\n"));
     settle();
 
