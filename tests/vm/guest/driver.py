@@ -39,6 +39,7 @@ BUTTONS = {
 }
 OK_LINE = "[ OK ] Changes written, process complete."
 ERR_LINE = "[ !! ] Finished, but with errors -- review the log above before rebooting."
+DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
 ACTION_DEADLINE = float(os.environ.get("OSTREL_ACTION_DEADLINE", "1200"))
 
 OUT = sys.argv[1]
@@ -158,16 +159,17 @@ class App:
     def windows(self):
         return [w for w in children(self.app()) if showing(w)]
 
+    # Message boxes may carry the main window's title, so windows are told apart by role.
     def main(self):
         for w in self.windows():
-            if w.name == TITLE:
+            if w.name == TITLE and role(w) not in DIALOG_ROLES:
                 return w
         return None
 
     def dialogs(self):
         return [w for w in self.windows()
-                if w.name != TITLE and role(w) in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT,
-                                                   pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)]
+                if role(w) in DIALOG_ROLES or (w.name != TITLE and role(w) in (
+                    pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW))]
 
     def log_widget(self):
         m = self.main()

@@ -23,8 +23,9 @@ check "the ubuntu entry points at \\EFI\\ubuntu\\grubx64.efi" \
   sh -c "efibootmgr -v | grep -E '^Boot$new' | grep -qi 'EFI.ubuntu.grubx64.efi'"
 check "the ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$new"
 if [ "$AS_USER" != root ]; then
-  check "the action went through pkexec (its journal line)" \
-    sh -c "journalctl -o cat _COMM=pkexec | grep -q 'Executing command'"
+  # pkexec's PAM session for root, opened on behalf of the test user, is in the journal.
+  check "the action went through pkexec as $AS_USER (journal)" \
+    sh -c "journalctl -o cat _COMM=pkexec | grep -Eq 'Executing command|session opened for user root\\(uid=0\\) by \\(uid=$(id -u "$AS_USER")\\)'"
   journalctl -o cat _COMM=pkexec | tail -n 5
 fi
 echo "$new" > "$SHARE/ubuntu-entry"

@@ -10,7 +10,7 @@ check() {  # check "what" command... : records one verdict
 }
 require() {  # like check, but stops the job: what follows makes no sense without it
   local what=$1; shift
-  if "$@"; then echo "CHECK ok: $what"; else echo "CHECK FAIL (fatal): $what"; finish; fi
+  if "$@"; then echo "CHECK ok: $what"; else echo "CHECK FAIL (fatal): $what"; FAILS=$((FAILS + 1)); finish; fi
 }
 finish() { echo "JOB: $FAILS check(s) failed"; exit $((FAILS > 0 ? 1 : 0)); }
 
