@@ -5,25 +5,8 @@ VM_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 OSTREL_VM_CACHE=${OSTREL_VM_CACHE:-/var/cache/ostrel-vm}
 SUITE=bookworm
 
-# Fixed identities of the two test disks, so checks can name them.
-INT_ROOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00001
-USB_ROOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00002
-INT_ESP_ID=1A2B3C4D          # FAT volume id, shown by blkid as 1A2B-3C4D
-USB_ESP_ID=5E6F7A8B
-INT_ESP_UUID=1A2B-3C4D
-USB_ESP_UUID=5E6F-7A8B
-DISK_MB=4096
-ESP_MB=256
-
-# Packages of the guest besides the ones the program's own package depends on.
-GUEST_PACKAGES=(
-  linux-image-amd64 grub-efi-amd64 efibootmgr systemd-sysv udev kmod dbus dbus-x11
-  polkitd pkexec libpam-systemd dosfstools procps
-  xvfb xauth xdotool x11-utils at-spi2-core python3 python3-pyatspi fonts-dejavu-core
-)
-
-OVMF_CODE=/usr/share/OVMF/OVMF_CODE_4M.fd
-OVMF_VARS=/usr/share/OVMF/OVMF_VARS_4M.fd
+# What the test machines are made of (hashed into the image's cache key).
+. "$VM_DIR/config.sh"
 
 log() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*" >&2; }
 die() { log "ERROR: $*"; exit 1; }
@@ -89,7 +72,8 @@ qemu_accel_args() {
   if kvm_usable; then echo "-accel kvm -cpu host"; else echo "-accel tcg,thread=multi -cpu qemu64"; fi
 }
 accel_name() { if kvm_usable; then echo kvm; else echo tcg; fi; }
-boot_deadline() { if kvm_usable; then echo "${OSTREL_VM_BOOT_DEADLINE:-600}"; else echo "${OSTREL_VM_BOOT_DEADLINE:-1500}"; fi; }
+# A boot with its job takes 25-130 s under TCG here; a deadline far above that, not forever.
+boot_deadline() { if kvm_usable; then echo "${OSTREL_VM_BOOT_DEADLINE:-300}"; else echo "${OSTREL_VM_BOOT_DEADLINE:-900}"; fi; }
 
 # Dependencies of the program's package as plain names (first alternative, no versions).
 deb_dependency_names() {
@@ -136,6 +120,10 @@ run_vm() {
     if grep -aq 'OSTREL-VM-JOB-DONE' "$serial" 2>/dev/null; then state=done; break; fi
     # OVMF found nothing to boot and fell to its shell.
     if grep -aq 'Shell>' "$serial" 2>/dev/null; then state=shell; break; fi
+    # Dead ends that would otherwise wait for the deadline.
+    if grep -aq 'grub rescue>' "$serial" 2>/dev/null; then state=grub-rescue; break; fi
+    if grep -aq -e 'Kernel panic' -e 'You are in emergency mode' -e 'Give root password for maintenance' \
+         "$serial" 2>/dev/null; then state=stuck; break; fi
     if ! kill -0 "$qpid" 2>/dev/null; then state=exited; break; fi
     if grep -q 'internal error' "$out/$name.qemu.log" 2>/dev/null; then state=exited; break; fi
     if [ $((SECONDS - t0)) -ge "$deadline" ]; then state=timeout; break; fi
@@ -154,7 +142,7 @@ run_vm() {
     done)
       local jrc; jrc=$(grep -a -o 'OSTREL-VM-JOB-DONE rc=[0-9a-z-]*' "$serial" | tail -n1 | sed 's/.*rc=//')
       echo "booted ${booted#OSTREL-VM-BOOTED } job=$jrc" > "$result";;
-    shell) echo "shell" > "$result";;
+    shell|grub-rescue|stuck) echo "$state" > "$result";;
     exited) if [ -n "$booted" ]; then echo "booted ${booted#OSTREL-VM-BOOTED } job=none" > "$result"; else echo "exit-without-boot" > "$result"; fi;;
     timeout) echo "timeout" > "$result";;
   esac
