@@ -8,8 +8,10 @@
 bool Ostrel::confirm(const QString &title, const QList<QStringList> &argv_list, const QString &extra)
 {
     QMessageBox box(QMessageBox::Question, title, confirmation_text(argv_list, extra), QMessageBox::NoButton, this);
-    QPushButton *yes = box.addButton(QMessageBox::Yes);
-    QPushButton *no = box.addButton(QMessageBox::No);
+    // One role for both keeps them in the order added, Yes then No, whatever
+    // order the desktop's button layout would give the standard Yes and No.
+    QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::ActionRole);
+    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::ActionRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

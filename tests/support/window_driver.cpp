@@ -1,5 +1,7 @@
 #include "support/window_driver.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -143,6 +145,21 @@ QString icon_kind(QMessageBox::Icon icon)
     }
 }
 
+// A standard button, or a button of our own that carries the standard text.
+QAbstractButton *message_box_button(QMessageBox *box, QMessageBox::StandardButton which)
+{
+    if (QAbstractButton *button = box->button(which))
+        return button;
+    const QString text = which == QMessageBox::Yes ? QStringLiteral("Yes")
+                         : which == QMessageBox::No ? QStringLiteral("No")
+                                                    : QString();
+    for (QAbstractButton *button : box->buttons()) {
+        if (!text.isEmpty() && button->text().remove(QLatin1Char('&')) == text)
+            return button;
+    }
+    return nullptr;
+}
+
 void send_key(QWidget *to, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -166,7 +183,12 @@ void DialogAnswers::poll()
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         dialog.kind = icon_kind(box->icon());
         dialog.text = box->text();
-        for (QAbstractButton *button : box->buttons())
+        // In the order the user sees them, left to right.
+        QList<QAbstractButton *> buttons = box->buttons();
+        std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {
+            return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+        });
+        for (QAbstractButton *button : buttons)
             dialog.buttons << button->text().remove(QLatin1Char('&'));
     } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
         dialog.kind = QStringLiteral("input");
@@ -195,7 +217,7 @@ void DialogAnswers::poll()
     if (answer.press_enter) {
         send_key(box ? box->defaultButton() ? static_cast<QWidget *>(box) : modal : modal, Qt::Key_Return);
     } else if (box && answer.button != QMessageBox::NoButton) {
-        if (QAbstractButton *button = box->button(answer.button))
+        if (QAbstractButton *button = message_box_button(box, answer.button))
             button->click();
         else
             ++unexpected_, send_key(modal, Qt::Key_Escape);
