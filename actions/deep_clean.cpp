@@ -23,10 +23,7 @@ void Ostrel::action_deep_clean()
     }
 
     const CommandSequence commands = deep_clean_sequence(survey.foreign, *esp);
-    QList<QStringList> argv_list;
-    for (const CommandStep &step : commands)
-        argv_list << step.argv;
-    if (!confirm(DEEP_CLEAN_TITLE, argv_list, deep_clean_explanation(survey.foreign, survey.modified)))
+    if (!confirm(DEEP_CLEAN_TITLE, argv_list(commands), deep_clean_explanation(survey.foreign, survey.modified)))
         return;
 
     auto after = [this](bool all_ok) {

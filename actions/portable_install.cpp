@@ -1,25 +1,7 @@
-#include <cstdio>
-
 #include "actions/fstab_switch.h"
 #include "actions/portable_install_texts.h"
 #include "app/main_window.h"
 #include "probe/boot_tools.h"
-
-namespace {
-
-// Completion callbacks run from the post queue, outside the button wrapper
-// that reports a tool which cannot be started; they report it the same way.
-template <typename Body>
-void reporting_failures(Body body)
-{
-    try {
-        body();
-    } catch (const std::exception &failure) {
-        std::fprintf(stderr, "ostrel: %s\n", failure.what());
-    }
-}
-
-} // namespace
 
 void Ostrel::action_install_removable()
 {
@@ -54,24 +36,19 @@ void Ostrel::action_install_removable()
             return;
         }
         const CommandSequence fix = esp_switch_sequence(chosen.uuid);
-        QList<QStringList> vectors;
-        for (const CommandStep &step : fix)
-            vectors << step.argv;
-        if (!confirm(ESP_SWITCH_TITLE, vectors, esp_switch_explanation(esp_dev, candidates)))
+        if (!confirm(ESP_SWITCH_TITLE, argv_list(fix), esp_switch_explanation(esp_dev, candidates)))
             return;
         auto after_fix = [this, chosen](bool all_ok) {
             announce_done(all_ok);
             if (!all_ok)
                 return;
-            reporting_failures([&] {
-                // Every command can succeed while /etc/fstab held no line of the
-                // shape the rewrite touches; then the old ESP is simply remounted.
-                const QString mounted = device_of(QStringLiteral("/boot/efi"));
-                if (mounted == chosen.path)
-                    log(ESP_SWITCHED_NOTE, QStringLiteral("status"));
-                else
-                    log(esp_not_switched_warning(mounted, chosen.path), QStringLiteral("warn"));
-            });
+            // Every command can succeed while /etc/fstab held no line of the
+            // shape the rewrite touches; then the old ESP is simply remounted.
+            const QString mounted = device_of(QStringLiteral("/boot/efi"));
+            if (mounted == chosen.path)
+                log(ESP_SWITCHED_NOTE, QStringLiteral("status"));
+            else
+                log(esp_not_switched_warning(mounted, chosen.path), QStringLiteral("warn"));
         };
         run_privileged(fix, after_fix);
         return;
@@ -92,7 +69,7 @@ void Ostrel::action_install_removable()
         if (!all_ok)
             return;
         if (snapshot.boot_order && !snapshot.boot_order->isEmpty())
-            reporting_failures([&] { restore_nvram_boot_priority(snapshot.ubuntu_num, *snapshot.boot_order); });
+            restore_nvram_boot_priority(snapshot.ubuntu_num, *snapshot.boot_order);
         else
             log(NO_SNAPSHOT_WARNING, QStringLiteral("warn"));
     };

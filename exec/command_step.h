@@ -12,3 +12,13 @@ struct CommandStep {
 };
 
 using CommandSequence = QList<CommandStep>;
+
+// The argument vectors of a sequence, as a confirmation lists them.
+inline QList<QStringList> argv_list(const CommandSequence &commands)
+{
+    QList<QStringList> vectors;
+    vectors.reserve(commands.size());
+    for (const CommandStep &step : commands)
+        vectors << step.argv;
+    return vectors;
+}

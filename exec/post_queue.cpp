@@ -1,5 +1,8 @@
 #include "exec/post_queue.h"
 
+#include <cstdio>
+#include <exception>
+
 #include <QMetaObject>
 
 void PostTarget::run_next()
@@ -31,7 +34,13 @@ void PostQueue::run_next()
         call = std::move(calls_.front());
         calls_.pop_front();
     }
-    call();
+    // A completion callback that needs a tool which cannot be started ends
+    // there, as a button handler does; the window carries on.
+    try {
+        call();
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "ostrel: %s\n", failure.what());
+    }
 }
 
 void PostQueue::close()

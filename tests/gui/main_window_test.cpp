@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -210,4 +211,17 @@ TEST(MainWindow, LogKeepsEachThreadsOrder)
         EXPECT_EQ(line, QStringLiteral("t%1 %2").arg(t).arg(next[t]));
         ++next[t];
     }
+}
+
+TEST(MainWindow, APostedCallThatFailsEndsAloneAndTheWindowCarriesOn)
+{
+    ScenarioMachine m;
+    m.use();
+    Ostrel window(m.machine(0));
+    settle();
+    window.clear_log();
+    window.post_queue()->post([] { throw std::runtime_error("cannot start efibootmgr"); });
+    window.log(QStringLiteral("after\n"));
+    settle();
+    EXPECT_EQ(log_text(window), QStringLiteral("after\n"));
 }
