@@ -10,8 +10,6 @@ void Ostrel::action_install_removable()
         show_error(APP_TITLE, NO_ESP_FOR_PORTABLE_MESSAGE);
         return;
     }
-    const CommandSequence install = portable_install_sequence(*esp);
-
     const QString esp_dev = device_of(*esp);
     const QString root_dev = device_of(QStringLiteral("/"));
     const QString root_tran = device_transport(root_dev);
@@ -58,20 +56,53 @@ void Ostrel::action_install_removable()
         break;
     }
 
-    if (!confirm(PORTABLE_INSTALL_TITLE, {install.first().argv},
+    // A read-only query: taken before the dialog, so that the confirmation can
+    // show the exact boot order the restore will set.
+    const NvramSnapshot snapshot = get_nvram_boot_order();
+    const CommandSequence install = portable_install_sequence(*esp, snapshot);
+    if (!confirm(PORTABLE_INSTALL_TITLE, argv_list(install),
                  portable_install_explanation(root_dev, root_tran, esp_dev, esp_tran)))
         return;
-    const NvramSnapshot snapshot = get_nvram_boot_order();
     log(nvram_snapshot_line(snapshot.boot_order, snapshot.ubuntu_num), QStringLiteral("meta"));
-    auto after_install = [this, snapshot](bool all_ok) {
-        announce_done(all_ok);
+    const bool restore_planned = install.size() > 2;
+    const bool through_pkexec = !machine_.is_root();
+    auto after_install = [this, snapshot, restore_planned, through_pkexec](const SequenceReport &report) {
+        const PortableInstallOutcome outcome = judge_portable_install(report, through_pkexec, restore_planned);
+        announce_done(outcome.install_ok);
+        report_restore(outcome, snapshot);
+    };
+    run_privileged_reported(install, after_install);
+}
+
+void Ostrel::report_restore(const PortableInstallOutcome &outcome, const NvramSnapshot &snapshot)
+{
+    using Restore = PortableInstallOutcome::Restore;
+    switch (outcome.restore) {
+    case Restore::NotPlanned:
         // After a failure the boot order stays as the install left it.
-        if (!all_ok)
+        if (!outcome.install_ok)
             return;
         if (snapshot.boot_order && !snapshot.boot_order->isEmpty())
-            restore_nvram_boot_priority(snapshot.ubuntu_num, *snapshot.boot_order);
+            log(NO_UBUNTU_ENTRY_WARNING, QStringLiteral("warn"));
         else
             log(NO_SNAPSHOT_WARNING, QStringLiteral("warn"));
-    };
-    run_privileged(install, after_install);
+        return;
+    case Restore::Skipped:
+        return;
+    case Restore::Done:
+        log(restore_ok_text(*snapshot.ubuntu_num, *boot_order_to_restore(snapshot)), QStringLiteral("ok"));
+        return;
+    case Restore::Failed:
+        log(restore_failed_text(outcome.code), QStringLiteral("err"));
+        return;
+    case Restore::NotFound:
+        log(EFIBOOTMGR_NOT_FOUND, QStringLiteral("err"));
+        return;
+    case Restore::PasswordRefused:
+        log(password_refused_text(outcome.code), QStringLiteral("err"));
+        return;
+    case Restore::Unclear:
+        log(RESTORE_UNCLEAR_TEXT, QStringLiteral("err"));
+        return;
+    }
 }

@@ -20,10 +20,76 @@ RemovableRoute removable_route(const QString &root_tran, const QString &esp_tran
     return RemovableRoute::Install;
 }
 
-CommandSequence portable_install_sequence(const QString &esp)
+CommandSequence portable_install_sequence(const QString &esp, const NvramSnapshot &snapshot)
 {
-    return {{QStringLiteral("grub-install --removable"), boot_tools::grub_install_removable(esp)},
-            {QStringLiteral("update-grub"), boot_tools::update_grub()}};
+    CommandSequence steps{{QStringLiteral("grub-install --removable"), boot_tools::grub_install_removable(esp)},
+                          {QStringLiteral("update-grub"), boot_tools::update_grub()}};
+    if (const std::optional<QString> order = boot_order_to_restore(snapshot))
+        steps.append(restore_step(*order));
+    return steps;
+}
+
+namespace {
+
+using Restore = PortableInstallOutcome::Restore;
+
+bool exited_ok(const StepReport &step)
+{
+    return step.result == StepReport::Result::Exited && step.code == 0;
+}
+
+// pkexec's own words when it ran nothing: "Error executing command as another
+// user: Not authorized" (127) or "...: Request dismissed" (126). A command of
+// the chain that is missing also makes sh exit 127, without these words.
+bool pkexec_refused(const StepReport &step)
+{
+    return step.result == StepReport::Result::Exited && (step.code == 126 || step.code == 127) &&
+           step.err.contains(QLatin1String("Error executing command as another user"));
+}
+
+PortableInstallOutcome judge_chain(const StepReport &chain, bool restore_planned)
+{
+    if (exited_ok(chain))
+        return {true, restore_planned ? Restore::Done : Restore::NotPlanned, 0};
+    if (pkexec_refused(chain))
+        return {false, Restore::PasswordRefused, chain.code};
+    return {false, restore_planned ? Restore::Unclear : Restore::NotPlanned, chain.code};
+}
+
+PortableInstallOutcome judge_steps(const QList<StepReport> &steps, bool restore_planned)
+{
+    PortableInstallOutcome outcome;
+    outcome.install_ok = steps.size() >= 2 && exited_ok(steps[0]) && exited_ok(steps[1]);
+    if (!restore_planned || steps.size() < 3)
+        return outcome;
+    const StepReport &restore = steps[2];
+    switch (restore.result) {
+    case StepReport::Result::Skipped: outcome.restore = Restore::Skipped; break;
+    case StepReport::Result::Exited:
+        outcome.restore = restore.code == 0 ? Restore::Done : Restore::Failed;
+        outcome.code = restore.code;
+        break;
+    case StepReport::Result::NotFound: outcome.restore = Restore::NotFound; break;
+    case StepReport::Result::TimedOut:
+    case StepReport::Result::Failed: outcome.restore = Restore::Unclear; break;
+    }
+    return outcome;
+}
+
+} // namespace
+
+PortableInstallOutcome judge_portable_install(const SequenceReport &report, bool through_pkexec, bool restore_planned)
+{
+    if (through_pkexec)
+        return report.steps.isEmpty() ? PortableInstallOutcome{} : judge_chain(report.steps.front(), restore_planned);
+    return judge_steps(report.steps, restore_planned);
+}
+
+QString password_refused_text(int code)
+{
+    return QStringLiteral("The administrator password was not given (pkexec exited %1: the request was dismissed or "
+                          "refused), so nothing ran and the boot order was not changed.\n")
+        .arg(code);
 }
 
 QString wrong_system_message(const QString &root_dev, const QString &root_tran)

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/main_window.h"
+#include "app/quit_signals.h"
 
 int main(int argc, char *argv[])
 {
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(qt_argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.ostrel.Ostrel"));
     Ostrel window;
+    QuitSignals quit_signals([&window](int signal_number) { window.request_quit(signal_number); });
     window.show();
     return app.exec();
 }

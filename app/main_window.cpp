@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
@@ -16,8 +17,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "app/close_request.h"
 #include "app/log_tags.h"
 #include "app/startup_messages.h"
+#include "exec/privileged_plan.h"
 #include "exec/which.h"
 
 namespace {
@@ -176,8 +179,25 @@ void Ostrel::_build_ui()
 void Ostrel::_startup_checks()
 {
     const bool uefi = QFileInfo(machine_.path(QStringLiteral("/sys/firmware/efi"))).isDir();
-    for (const LogLine &line : startup_messages(machine_.is_root(), uefi, which))
+    for (const LogLine &line :
+         startup_messages(machine_.is_root(), uefi, [this](const QString &tool) { return tool_available(tool); }))
         log(line.text, line.tag);
+}
+
+// The GRUB tools only ever run as root: through pkexec they are found on
+// pkexec's own PATH, which has the sbin folders a normal user's PATH lacks.
+bool Ostrel::tool_available(const QString &tool) const
+{
+    if (which(tool))
+        return true;
+    const bool root_only = tool == QLatin1String("grub-install") || tool == QLatin1String("update-grub");
+    if (!root_only || machine_.is_root())
+        return false;
+    for (const QString &dir : PKEXEC_PATH.split(QLatin1Char(':'))) {
+        if (QFileInfo(machine_.path(dir + QLatin1Char('/') + tool)).isExecutable())
+            return true;
+    }
+    return false;
 }
 
 void Ostrel::log(const QString &text, const QString &tag)
@@ -215,4 +235,60 @@ void Ostrel::inform(const QString &text)
 void Ostrel::show_error(const QString &title, const QString &text)
 {
     QMessageBox::critical(this, title, text);
+}
+
+void Ostrel::step_started(int, int, const CommandStep &step)
+{
+    running_step_ = step;
+}
+
+void Ostrel::sequence_ended()
+{
+    running_step_.reset();
+    sequence_changes_system_ = false;
+    // Posted, so that what the completion callback logged is in the view first.
+    if (close_when_done_)
+        queue_->post([this] { close(); });
+}
+
+bool Ostrel::changing_commands_running() const
+{
+    return runner_.busy() && sequence_changes_system_;
+}
+
+void Ostrel::closeEvent(QCloseEvent *event)
+{
+    if (!changing_commands_running()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    const CommandStep running = running_step_.value_or(CommandStep{});
+    QMessageBox box(QMessageBox::Warning, APP_TITLE, close_while_running_text(running), QMessageBox::NoButton, this);
+    QPushButton *keep_open = box.addButton(KEEP_OPEN_BUTTON, QMessageBox::ActionRole);
+    QPushButton *close_later = box.addButton(CLOSE_WHEN_DONE_BUTTON, QMessageBox::ActionRole);
+    box.setDefaultButton(keep_open);
+    box.setEscapeButton(keep_open);
+    box.exec();
+    if (box.clickedButton() != close_later)
+        return;
+    if (!runner_.busy()) {
+        // The commands ended while the question was open.
+        close();
+        return;
+    }
+    if (!close_when_done_)
+        log(close_when_done_note(), QStringLiteral("meta"));
+    close_when_done_ = true;
+}
+
+void Ostrel::request_quit(int signal_number)
+{
+    if (!changing_commands_running()) {
+        QApplication::quit();
+        return;
+    }
+    if (!close_when_done_)
+        log(quit_requested_note(signal_number), QStringLiteral("warn"));
+    close_when_done_ = true;
 }

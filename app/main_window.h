@@ -15,6 +15,8 @@
 #include "probe/boot_order.h"
 #include "probe/disk_probes.h"
 
+struct PortableInstallOutcome;
+class QCloseEvent;
 class QPushButton;
 class QTextEdit;
 
@@ -41,6 +43,8 @@ public:
     bool confirm(const QString &title, const QList<QStringList> &argv_list, const QString &extra = {});
     void announce_done(bool all_ok);
     void run_privileged(const CommandSequence &commands, OnDone on_done = {});
+    // The same, for an action that needs to know how each command went.
+    void run_privileged_reported(const CommandSequence &commands, OnReport on_report);
 
     // Probes: synchronous, on the UI thread, under a busy cursor.
     QString device_of(const QString &mountpoint);
@@ -48,7 +52,6 @@ public:
     QList<PartitionCandidate> vfat_partitions_on_disk_of(const QString &dev);
     std::optional<QString> esp_mountpoint();
     NvramSnapshot get_nvram_boot_order();
-    void restore_nvram_boot_priority(const std::optional<QString> &ubuntu_num, const QString &original_order);
 
     // The eight actions.
     void action_diagnose();
@@ -64,14 +67,27 @@ public:
     PostQueuePtr post_queue() const override { return queue_; }
     void append_log(const QString &text, const QString &tag) override;
     void inform(const QString &text) override;
+    void step_started(int index, int count, const CommandStep &step) override;
+    void sequence_ended() override;
 
     void show_error(const QString &title, const QString &text);
+
+    // A request to end the program from outside the window (SIGTERM at logout,
+    // SIGINT, SIGHUP): honoured at once when nothing changes the system,
+    // otherwise as soon as the running commands have ended.
+    void request_quit(int signal_number);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void _build_ui();
     void _startup_checks();
     void btn(const QString &text, void (Ostrel::*command)(), bool danger = false);
     void run_handler(void (Ostrel::*command)());
+    void report_restore(const PortableInstallOutcome &outcome, const NvramSnapshot &snapshot);
+    bool changing_commands_running() const;
+    bool tool_available(const QString &tool) const;
 
     Machine machine_;
     PostQueuePtr queue_;
@@ -79,4 +95,9 @@ private:
     QList<QPushButton *> buttons_;
     QTextEdit *logbox_ = nullptr;
     class QVBoxLayout *actions_layout_ = nullptr;
+    // The command that runs now, and whether its sequence changes the system
+    // (one started through run_privileged): closing is then held back.
+    std::optional<CommandStep> running_step_;
+    bool sequence_changes_system_ = false;
+    bool close_when_done_ = false;
 };

@@ -9,6 +9,10 @@
 struct CommandStep {
     QString description;
     QStringList argv;
+    // Runs only when every earlier command of the sequence succeeded; otherwise
+    // it is left out without a trace. Through pkexec every command is chained
+    // with "&&", which has the same effect.
+    bool only_after_success = false;
 };
 
 using CommandSequence = QList<CommandStep>;

@@ -30,13 +30,25 @@ void Ostrel::run_privileged(const CommandSequence &commands, OnDone on_done)
 {
     if (!on_done)
         on_done = [this](bool all_ok) { announce_done(all_ok); };
-    if (machine_.is_root()) {
-        runner_.run_sequence(commands, std::move(on_done));
+    run_privileged_reported(commands, [on_done = std::move(on_done)](const SequenceReport &report) {
+        on_done(report.all_ok);
+    });
+}
+
+void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport on_report)
+{
+    CommandSequence to_run = commands;
+    if (!machine_.is_root()) {
+        if (!which(QStringLiteral("pkexec"))) {
+            show_error(APP_TITLE, NO_PKEXEC_MESSAGE);
+            return;
+        }
+        to_run = {pkexec_step(commands)};
+    }
+    if (runner_.busy()) {
+        inform(Runner::ALREADY_RUNNING);
         return;
     }
-    if (!which(QStringLiteral("pkexec"))) {
-        show_error(APP_TITLE, NO_PKEXEC_MESSAGE);
-        return;
-    }
-    runner_.run_sequence({pkexec_step(commands)}, std::move(on_done));
+    sequence_changes_system_ = true;
+    runner_.run_sequence_reported(to_run, std::move(on_report));
 }

@@ -22,5 +22,5 @@ CommandStep pkexec_step(const CommandSequence &commands)
         descriptions << step.description;
     }
     return {QStringLiteral("As root (pkexec): ") + descriptions.join(QStringLiteral("; ")),
-            {QStringLiteral("pkexec"), QStringLiteral("sh"), QStringLiteral("-c"), scripts.join(QStringLiteral(" && "))}};
+            {QStringLiteral("pkexec"), PKEXEC_SHELL, QStringLiteral("-c"), scripts.join(QStringLiteral(" && "))}};
 }

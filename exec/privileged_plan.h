@@ -11,8 +11,15 @@
 
 QString confirmation_text(const QList<QStringList> &argv_list, const QString &extra);
 
-// The whole sequence as one step: `pkexec sh -c '<a> && <b> ...'`, so the user is
-// asked for the password once and the shell stops at the first failure.
+// pkexec looks its program up in the caller's PATH before it clears the
+// environment, and anything running as the user can put an "sh" early on that
+// PATH: the shell that receives root is named by its absolute path.
+inline const QString PKEXEC_SHELL = QStringLiteral("/bin/sh");
+// The PATH pkexec gives the program it runs as root.
+inline const QString PKEXEC_PATH = QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin");
+
+// The whole sequence as one step: `pkexec /bin/sh -c '<a> && <b> ...'`, so the
+// user is asked for the password once and the shell stops at the first failure.
 CommandStep pkexec_step(const CommandSequence &commands);
 
 inline const QString DONE_OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");

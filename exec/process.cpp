@@ -1,19 +1,21 @@
 // QProcess cannot tell a refused kill from a successful one, does not say which
-// signal ended a child, and waits for a grandchild that holds the pipes; this
-// small POSIX layer does all three.
+// signal ended a child, and reads through pipes, whose closing kills a child
+// that writes after the program has gone; this small POSIX layer does all three.
 #include "exec/process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -62,14 +64,27 @@ QString errno_text(const QString &what, int error)
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-bool make_pipe(Fd &read_end, Fd &write_end)
+// The child writes into a file that lives as long as anyone holds it: a write
+// never blocks on us and never fails because we are gone.
+Fd output_file(const char *name)
 {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        return false;
-    read_end.reset(fds[0]);
-    write_end.reset(fds[1]);
-    return ::fcntl(read_end.get(), F_SETFL, O_NONBLOCK) == 0;
+    return Fd(::memfd_create(name, MFD_CLOEXEC));
+}
+
+QByteArray read_all(const Fd &fd)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return bytes;
+        bytes.append(buffer, n);
+        offset += n;
+    }
 }
 
 // A pidfd turns "the child has ended" into a poll event; kernels before 5.3 have
@@ -91,7 +106,7 @@ struct Spawned {
     int error = 0;
 };
 
-Spawned spawn(const QStringList &argv, int out_fd, int err_fd)
+Spawned spawn(const QString &program, const QStringList &argv, int out_fd, int err_fd)
 {
     std::vector<QByteArray> encoded;
     encoded.reserve(static_cast<size_t>(argv.size()));
@@ -119,7 +134,8 @@ Spawned spawn(const QStringList &argv, int out_fd, int err_fd)
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     Spawned result;
-    result.error = posix_spawnp(&result.pid, args[0], &actions, &attr, args.data(), environ);
+    const QByteArray path = QFile::encodeName(program);
+    result.error = posix_spawn(&result.pid, path.constData(), &actions, &attr, args.data(), environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     return result;
@@ -148,22 +164,14 @@ void wait_blocking(pid_t pid)
     }
 }
 
-// Reads what is there without blocking; false once the writer side is closed.
-bool drain(Fd &fd, QByteArray &into)
+// Collects a child nobody waits for any more, whenever it ends, so it never
+// lingers as a zombie.
+void reap_in_background(pid_t pid)
 {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n > 0) {
-            into.append(buffer, n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return true;
-        fd.reset();
-        return false;
+    try {
+        std::thread([pid] { wait_blocking(pid); }).detach();
+    } catch (const std::system_error &) {
+        // No thread to spare: the child stays a zombie until we exit.
     }
 }
 
@@ -178,75 +186,51 @@ public:
 
     ProcessResult run()
     {
-        for (;;) {
-            if (!exited_)
-                check_exit();
-            if (exited_ && (pipes_closed() || Clock::now() >= grace_end_))
-                return finished();
-            if (!exited_ && deadline_ && Clock::now() >= *deadline_)
-                return kill_at_deadline();
-            wait_for_events();
-        }
+        if (wait_until(deadline_))
+            return finished();
+        return kill_at_deadline();
     }
 
 private:
-    bool pipes_closed() const { return !out_.valid() && !err_.valid(); }
-
-    void check_exit()
+    // True once the child has ended; false when `until` passed first.
+    bool wait_until(std::optional<Clock::time_point> until)
     {
-        int status = 0;
-        if (wait_no_hang(pid_, status) == pid_) {
-            exited_ = true;
-            code_ = status_code(status);
-            grace_end_ = Clock::now() + options_.pipe_grace;
+        for (;;) {
+            int status = 0;
+            if (wait_no_hang(pid_, status) == pid_) {
+                code_ = status_code(status);
+                return true;
+            }
+            if (until && Clock::now() >= *until)
+                return false;
+            sleep_until_event(until);
         }
     }
 
-    void wait_for_events()
+    void sleep_until_event(std::optional<Clock::time_point> until) const
     {
-        std::array<pollfd, 3> fds{};
-        nfds_t n = 0;
-        for (const Fd *fd : {&out_, &err_}) {
-            if (fd->valid())
-                fds[n++] = pollfd{fd->get(), POLLIN, 0};
+        int wait_ms = -1;
+        if (until) {
+            const auto left = std::chrono::duration_cast<milliseconds>(*until - Clock::now()).count();
+            wait_ms = static_cast<int>(std::clamp<long long>(left + 1, 0, 60'000));
         }
-        const bool watch_pidfd = !exited_ && pidfd_.valid();
-        if (watch_pidfd)
-            fds[n++] = pollfd{pidfd_.get(), POLLIN, 0};
-
-        const int wait_ms = poll_timeout_ms(watch_pidfd);
-        if (::poll(fds.data(), n, wait_ms) < 0 && errno != EINTR)
+        if (!pidfd_.valid()) {
+            // Nothing wakes us when the child ends: look again on a short tick.
+            wait_ms = wait_ms < 0 ? 20 : std::min(wait_ms, 20);
+            ::poll(nullptr, 0, wait_ms);
             return;
-        if (out_.valid())
-            drain(out_, out_bytes_);
-        if (err_.valid())
-            drain(err_, err_bytes_);
+        }
+        pollfd fd{pidfd_.get(), POLLIN, 0};
+        ::poll(&fd, 1, wait_ms);
     }
 
-    int poll_timeout_ms(bool watching_pidfd) const
-    {
-        Clock::time_point until = Clock::time_point::max();
-        if (exited_)
-            until = grace_end_;
-        else if (deadline_)
-            until = *deadline_;
-        // Without a pidfd nothing wakes us when the child ends while a
-        // grandchild still holds the pipes: look again on a short tick.
-        if (!exited_ && !watching_pidfd)
-            until = std::min(until, Clock::now() + milliseconds(20));
-        if (until == Clock::time_point::max())
-            return -1;
-        const auto left = std::chrono::duration_cast<milliseconds>(until - Clock::now()).count();
-        return static_cast<int>(std::clamp<long long>(left + 1, 0, 60'000));
-    }
-
-    ProcessResult finished()
+    ProcessResult finished() const
     {
         ProcessResult result;
         result.outcome = ProcessResult::Outcome::Exited;
         result.code = code_;
-        result.out = decode_output(out_bytes_);
-        result.err = decode_output(err_bytes_);
+        result.out = decode_output(read_all(out_));
+        result.err = decode_output(read_all(err_));
         return result;
     }
 
@@ -256,14 +240,28 @@ private:
         ProcessResult result;
         if (send(pid_, SIGKILL) != 0) {
             const int error = errno;
+            const QString failure =
+                errno_text(QStringLiteral("cannot kill the timed-out child %1").arg(pid_), error);
+            if (options_.on_kill_refused) {
+                options_.on_kill_refused(failure);
+                wait_until(std::nullopt);
+                result = finished();
+                result.outlived_deadline = true;
+                return result;
+            }
             result.outcome = ProcessResult::Outcome::KillFailed;
-            result.failure = errno_text(QStringLiteral("cannot kill the timed-out child %1").arg(pid_), error);
-            // Nobody waits for it here; a detached reaper collects it whenever it
-            // ends so it never lingers as a zombie.
-            std::thread([pid = pid_] { wait_blocking(pid); }).detach();
+            result.failure = failure;
+            reap_in_background(pid_);
             return result;
         }
-        wait_blocking(pid_);
+        if (!wait_until(Clock::now() + options_.kill_grace)) {
+            result.outcome = ProcessResult::Outcome::Stuck;
+            result.failure = QStringLiteral("the timed-out child %1 was killed but has not ended after %2 ms")
+                                 .arg(pid_)
+                                 .arg(options_.kill_grace.count());
+            reap_in_background(pid_);
+            return result;
+        }
         result.outcome = ProcessResult::Outcome::TimedOut;
         return result;
     }
@@ -274,11 +272,7 @@ private:
     Fd err_;
     const ProcessOptions &options_;
     std::optional<Clock::time_point> deadline_;
-    Clock::time_point grace_end_{};
-    bool exited_ = false;
     int code_ = 0;
-    QByteArray out_bytes_;
-    QByteArray err_bytes_;
 };
 
 } // namespace
@@ -290,26 +284,24 @@ ProcessResult run_process(const QStringList &argv, const ProcessOptions &options
         result.failure = QStringLiteral("empty command");
         return result;
     }
-
-    Fd out_read, out_write, err_read, err_write;
-    if (!make_pipe(out_read, out_write) || !make_pipe(err_read, err_write)) {
-        result.failure = errno_text(QStringLiteral("cannot create pipes"), errno);
+    const QString program = find_program(argv.front());
+    if (program.isEmpty()) {
+        result.outcome = ProcessResult::Outcome::NotFound;
         return result;
     }
 
-    const Spawned child = spawn(argv, out_write.get(), err_write.get());
-    out_write.reset();
-    err_write.reset();
+    Fd out = output_file("ostrel-stdout");
+    Fd err = output_file("ostrel-stderr");
+    if (!out.valid() || !err.valid()) {
+        result.failure = errno_text(QStringLiteral("cannot create output files"), errno);
+        return result;
+    }
+
+    const Spawned child = spawn(program, argv, out.get(), err.get());
     if (child.error != 0) {
-        // ENOENT also comes from a script whose interpreter is missing; only a
-        // name that PATH does not hold is "not found".
-        if (child.error == ENOENT && !which(argv.front())) {
-            result.outcome = ProcessResult::Outcome::NotFound;
-            return result;
-        }
+        // Found on PATH, so ENOENT here is a missing interpreter, not a missing tool.
         result.failure = errno_text(QStringLiteral("cannot start ") + argv.front(), child.error);
         return result;
     }
-
-    return ChildWatch(child.pid, std::move(out_read), std::move(err_read), options).run();
+    return ChildWatch(child.pid, std::move(out), std::move(err), options).run();
 }

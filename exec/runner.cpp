@@ -1,12 +1,25 @@
 #include "exec/runner.h"
 
 #include <cstdio>
+#include <system_error>
 #include <thread>
 
 #include "exec/process.h"
 #include "exec/shell_quote.h"
 
 const QString Runner::ALREADY_RUNNING = QStringLiteral("A command is already running.");
+
+namespace {
+
+QString seconds_text(std::chrono::milliseconds duration)
+{
+    return QString::number(static_cast<double>(duration.count()) / 1000.0) + QLatin1Char('s');
+}
+
+// A child killed at the time-out gets this long to end before we stop waiting.
+constexpr std::chrono::milliseconds KILL_GRACE{10'000};
+
+} // namespace
 
 QString step_header(const CommandStep &step)
 {
@@ -15,8 +28,28 @@ QString step_header(const CommandStep &step)
 
 QString timeout_message(std::chrono::milliseconds timeout)
 {
-    const double seconds = static_cast<double>(timeout.count()) / 1000.0;
-    return QStringLiteral("Command timed out after %1s.\n").arg(QString::number(seconds));
+    return QStringLiteral("Command timed out after %1.\n").arg(seconds_text(timeout));
+}
+
+QString unkillable_message(const CommandStep &step, std::chrono::milliseconds timeout)
+{
+    return QStringLiteral("The time limit of %1 has passed, but this command is still running: %2\n"
+                          "It runs as root, so it cannot be stopped from here. Ostrel waits for it to end; the "
+                          "actions stay disabled until then, and its output and exit status follow below.\n")
+        .arg(seconds_text(timeout), step.description);
+}
+
+QString stuck_message(std::chrono::milliseconds timeout, std::chrono::milliseconds kill_grace)
+{
+    return QStringLiteral("Command timed out after %1 and was killed, but it has not ended %2 later (it may be "
+                          "stuck on a failing disk). Ostrel stops waiting for it; the remaining commands are not "
+                          "run.\n")
+        .arg(seconds_text(timeout), seconds_text(kill_grace));
+}
+
+QString worker_failed_message(const QString &reason)
+{
+    return QStringLiteral("Could not start the commands (%1). Nothing was run.\n").arg(reason);
 }
 
 namespace {
@@ -28,33 +61,55 @@ struct Worker {
     PostQueuePtr queue;
     std::shared_ptr<std::atomic<bool>> busy;
     CommandSequence commands;
-    OnDone on_done;
+    OnReport on_report;
     std::chrono::milliseconds timeout;
+    std::function<int(pid_t, int)> send_signal;
 
     void log(const QString &text, const QString &tag) const
     {
         queue->post([app = app, text, tag] { app->append_log(text, tag); });
     }
 
-    // False when the sequence must stop here.
-    bool run_step(const CommandStep &step, bool &all_ok) const
+    ProcessResult run_child(const CommandStep &step) const
     {
-        log(step_header(step), QStringLiteral("cmd"));
         ProcessOptions options;
         options.timeout = timeout;
-        const ProcessResult result = run_process(step.argv, options);
+        options.kill_grace = KILL_GRACE;
+        options.send_signal = send_signal;
+        // Under pkexec the child is root: the kill is refused, and walking away
+        // would leave a root chain running unseen while a second action could
+        // start beside it. So we say so and wait for its real end.
+        options.on_kill_refused = [this, &step](const QString &) {
+            log(unkillable_message(step, timeout), QStringLiteral("warn"));
+        };
+        return run_process(step.argv, options);
+    }
+
+    // False when the sequence must stop here.
+    bool run_step(const CommandStep &step, StepReport &report, bool &all_ok) const
+    {
+        log(step_header(step), QStringLiteral("cmd"));
+        const ProcessResult result = run_child(step);
         switch (result.outcome) {
         case ProcessResult::Outcome::NotFound:
             log(QStringLiteral("Command not found: %1\n").arg(step.argv.value(0)), QStringLiteral("err"));
+            report.result = StepReport::Result::NotFound;
             all_ok = false;
             return true;
         case ProcessResult::Outcome::TimedOut:
             log(timeout_message(timeout), QStringLiteral("err"));
+            report.result = StepReport::Result::TimedOut;
             all_ok = false;
             return true;
+        case ProcessResult::Outcome::Stuck:
+            log(stuck_message(timeout, KILL_GRACE), QStringLiteral("err"));
+            report.result = StepReport::Result::Failed;
+            all_ok = false;
+            return false;
         case ProcessResult::Outcome::StartFailed:
         case ProcessResult::Outcome::KillFailed:
             std::fprintf(stderr, "ostrel: %s\n", qPrintable(result.failure));
+            report.result = StepReport::Result::Failed;
             all_ok = false;
             return false;
         case ProcessResult::Outcome::Exited:
@@ -65,6 +120,9 @@ struct Worker {
         if (!result.err.isEmpty())
             log(result.err, QStringLiteral("err"));
         log(QStringLiteral("[exit status %1]\n").arg(result.code), QStringLiteral("meta"));
+        report.result = StepReport::Result::Exited;
+        report.code = result.code;
+        report.err = result.err;
         if (result.code != 0)
             all_ok = false;
         return true;
@@ -72,15 +130,27 @@ struct Worker {
 
     void operator()() const
     {
-        bool all_ok = true;
-        for (const CommandStep &step : commands) {
-            if (!run_step(step, all_ok))
+        SequenceReport report;
+        report.steps.resize(commands.size());
+        const int count = static_cast<int>(commands.size());
+        for (int i = 0; i < count; ++i) {
+            const CommandStep &step = commands[i];
+            if (step.only_after_success && !report.all_ok)
+                continue;
+            queue->post([app = app, i, count, step] { app->step_started(i, count, step); });
+            if (!run_step(step, report.steps[i], report.all_ok))
                 break;
         }
+        finish(report);
+    }
+
+    void finish(const SequenceReport &report) const
+    {
         busy->store(false);
         queue->post([app = app] { app->set_buttons_enabled(true); });
-        if (on_done)
-            queue->post([on_done = on_done, all_ok] { on_done(all_ok); });
+        if (on_report)
+            queue->post([on_report = on_report, report] { on_report(report); });
+        queue->post([app = app] { app->sequence_ended(); });
     }
 };
 
@@ -90,12 +160,31 @@ Runner::Runner(RunnerHost &app) : app_(app), busy_(std::make_shared<std::atomic<
 
 void Runner::run_sequence(const CommandSequence &commands, OnDone on_done)
 {
+    OnReport on_report;
+    if (on_done)
+        on_report = [on_done = std::move(on_done)](const SequenceReport &report) { on_done(report.all_ok); };
+    run_sequence_reported(commands, std::move(on_report));
+}
+
+void Runner::run_sequence_reported(const CommandSequence &commands, OnReport on_report)
+{
     if (busy_->load()) {
         app_.inform(ALREADY_RUNNING);
         return;
     }
     busy_->store(true);
     app_.set_buttons_enabled(false);
-    // Detached: a running sequence does not keep the program alive.
-    std::thread(Worker{&app_, app_.post_queue(), busy_, commands, std::move(on_done), timeout_}).detach();
+    Worker worker{&app_, app_.post_queue(), busy_, commands, std::move(on_report), timeout_, send_signal_};
+    try {
+        // Detached: a running sequence does not keep the program alive.
+        std::thread(worker).detach();
+    } catch (const std::system_error &failure) {
+        // Without a worker nothing runs; the window must not stay busy for ever.
+        std::fprintf(stderr, "ostrel: cannot start the worker thread: %s\n", failure.what());
+        worker.log(worker_failed_message(QString::fromLocal8Bit(failure.what())), QStringLiteral("err"));
+        SequenceReport report;
+        report.all_ok = false;
+        report.steps.resize(commands.size());
+        worker.finish(report);
+    }
 }

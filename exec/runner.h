@@ -1,16 +1,34 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include <QList>
 #include <QString>
 
 #include "exec/command_step.h"
 #include "exec/post_queue.h"
 
+// How one command of a finished sequence went.
+struct StepReport {
+    enum class Result { Skipped, Exited, NotFound, TimedOut, Failed };
+    Result result = Result::Skipped;
+    int code = 0;   // the exit status (or -signal) when Exited
+    QString err;    // its standard error when Exited
+};
+
+struct SequenceReport {
+    bool all_ok = true;
+    QList<StepReport> steps; // one per command, in order; the unreached ones Skipped
+};
+
 using OnDone = std::function<void(bool all_ok)>;
+using OnReport = std::function<void(const SequenceReport &report)>;
 
 // What the runner needs from its window. Every member is called on the UI
 // thread; the worker reaches the window only through post_queue().
@@ -21,6 +39,10 @@ public:
     virtual void append_log(const QString &text, const QString &tag) = 0;
     virtual void set_buttons_enabled(bool enabled) = 0;
     virtual void inform(const QString &text) = 0;
+    // Command `index` (from 0) of `count` is about to start.
+    virtual void step_started(int index, int count, const CommandStep &step) = 0;
+    // After the completion callback: the sequence is over.
+    virtual void sequence_ended() = 0;
 };
 
 // Runs one command sequence at a time on a worker thread and reports each
@@ -34,17 +56,26 @@ public:
 
     // UI thread. Returns at once; on_done (if any) is posted after every log line.
     void run_sequence(const CommandSequence &commands, OnDone on_done = {});
+    // The same, for a caller that needs to know how each command went.
+    void run_sequence_reported(const CommandSequence &commands, OnReport on_report);
 
     bool busy() const { return busy_->load(); }
     void set_timeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     std::chrono::milliseconds timeout() const { return timeout_; }
+    // How the time-out's SIGKILL is sent; tests replace it to get the refusal
+    // a root child under pkexec gives, without a root child.
+    void set_signal_sender(std::function<int(pid_t, int)> send) { send_signal_ = std::move(send); }
 
 private:
     RunnerHost &app_;
     std::shared_ptr<std::atomic<bool>> busy_;
     std::chrono::milliseconds timeout_ = DEFAULT_TIMEOUT;
+    std::function<int(pid_t, int)> send_signal_;
 };
 
 // Log texts of a finished step, shared with the tests.
 QString step_header(const CommandStep &step);
 QString timeout_message(std::chrono::milliseconds timeout);
+QString unkillable_message(const CommandStep &step, std::chrono::milliseconds timeout);
+QString stuck_message(std::chrono::milliseconds timeout, std::chrono::milliseconds kill_grace);
+QString worker_failed_message(const QString &reason);

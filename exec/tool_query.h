@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
+#include <QString>
 #include <QStringList>
 
 #include "exec/process.h"
@@ -14,6 +16,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A short read-only query run to its end on the calling thread, without a
-// time-out and without logging. nullopt when the tool is not installed.
+// A query that did not answer in time (a dying disk can hang lsblk, findmnt,
+// blkid or dpkg). Deliberately not a ToolStartError: no probe may turn it into
+// its "unknown" answer, which some checks let pass; the handler that asked
+// ends with an error dialog instead, and nothing is changed.
+class QueryTimedOut : public std::runtime_error {
+public:
+    explicit QueryTimedOut(const QStringList &argv);
+    const QString &user_message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// How long a read-only query may take; tests shorten it.
+std::chrono::milliseconds query_timeout();
+void set_query_timeout(std::chrono::milliseconds timeout);
+
+// A short read-only query run to its end on the calling thread, bounded by
+// query_timeout(), without logging. nullopt when the tool is not installed.
 std::optional<ProcessResult> query_tool(const QStringList &argv);

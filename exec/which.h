@@ -2,6 +2,11 @@
 
 #include <QString>
 
-// True when an executable file named `cmd` is in one of the PATH directories,
-// as a shell would find it.
+// The file that running `cmd` starts, as a shell finds it: a name with a
+// slash is taken as it is when it exists, any other is looked up in the PATH
+// directories (an empty element is the current directory; with PATH unset,
+// the system's default path). Empty when there is none.
+QString find_program(const QString &cmd);
+
+// True when find_program finds `cmd` and it is an executable file.
 bool which(const QString &cmd);

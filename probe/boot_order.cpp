@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "exec/shell_quote.h"
+#include "probe/boot_tools.h"
 
 namespace {
 
@@ -65,9 +66,14 @@ QString restore_failed_text(int code)
     return QStringLiteral("efibootmgr -o exited %1 -- check boot order manually with button 6.\n").arg(code);
 }
 
-QString restore_no_pkexec_text(const QString &new_order)
+std::optional<QString> boot_order_to_restore(const NvramSnapshot &snapshot)
 {
-    return QStringLiteral("pkexec is not installed and you are not root -- boot order not adjusted. "
-                          "Launch this tool with sudo and set the order %1 with button 6.\n")
-        .arg(new_order);
+    if (!snapshot.boot_order || snapshot.boot_order->isEmpty() || !snapshot.ubuntu_num || snapshot.ubuntu_num->isEmpty())
+        return std::nullopt;
+    return restored_boot_order(*snapshot.ubuntu_num, *snapshot.boot_order);
+}
+
+CommandStep restore_step(const QString &new_order)
+{
+    return {RESTORE_DESCRIPTION, boot_tools::efibootmgr_set_order(new_order), true};
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "exec/command_step.h"
+
 // The firmware boot order and the entry of the internal installation, as read
 // from a plain `efibootmgr` listing.
 struct NvramSnapshot {
@@ -18,12 +20,21 @@ NvramSnapshot parse_nvram_boot_order(const QString &efibootmgr_output);
 // without `ubuntu_num`.
 QString restored_boot_order(const QString &ubuntu_num, const QString &original_order);
 
-// The log texts of the boot-order restore that follows a portable install.
+// The restore that follows a portable install: the boot order with the internal
+// installation's entry first, or nullopt when the snapshot lacks the order or
+// the entry.
+std::optional<QString> boot_order_to_restore(const NvramSnapshot &snapshot);
+
+// The restore as the last command of the install's own sequence, so that it
+// shares the install's one password prompt and runs only after its success.
+// Its log header reads "### Restoring internal drive boot priority".
+inline const QString RESTORE_DESCRIPTION = QStringLiteral("Restoring internal drive boot priority");
+CommandStep restore_step(const QString &new_order);
+
+// The log texts of the boot-order restore.
 inline const QString NO_UBUNTU_ENTRY_WARNING = QStringLiteral(
     "Could not identify internal ubuntu NVRAM entry -- boot order not adjusted. Use button 6 if needed.\n");
 inline const QString EFIBOOTMGR_NOT_FOUND = QStringLiteral("efibootmgr not found.\n");
 QString restore_header(const QStringList &set_order_argv);
 QString restore_ok_text(const QString &ubuntu_num, const QString &new_order);
 QString restore_failed_text(int code);
-// A normal user without pkexec has no way to get root for the restore.
-QString restore_no_pkexec_text(const QString &new_order);

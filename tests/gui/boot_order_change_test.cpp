@@ -140,11 +140,11 @@ TEST_F(BootOrderChange, AsUserSetsTheOrderThroughPkexec)
     ASSERT_TRUE(wait_for_log(window, QStringLiteral("[ OK ]")));
     ASSERT_TRUE(wait_idle(window));
     EXPECT_TRUE(log_text(window).endsWith(
-        LISTING_LOG + QStringLiteral("\n### As root (pkexec): efibootmgr -o\n$ pkexec sh -c 'efibootmgr -o 000a,0001'\n"
+        LISTING_LOG + QStringLiteral("\n### As root (pkexec): efibootmgr -o\n$ pkexec /bin/sh -c 'efibootmgr -o 000a,0001'\n"
                                      "BootOrder: 000a,0001\n[exit status 0]\n"
                                      "\n[ OK ] Changes written, process complete.\n\n")));
     EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"},
-                                             {"pkexec", "sh", "-c", "efibootmgr -o 000a,0001"},
+                                             {"pkexec", "/bin/sh", "-c", "efibootmgr -o 000a,0001"},
                                              {"efibootmgr", "-o", "000a,0001"}}));
 }
 

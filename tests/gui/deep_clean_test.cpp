@@ -107,7 +107,7 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
         "mv /boot/grub /var/backups/ostrel/boot-grub-old && "
         "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub");
     EXPECT_EQ(calls_after_survey(),
-              (QList<QStringList>{{"pkexec", "sh", "-c", script_line},
+              (QList<QStringList>{{"pkexec", "/bin/sh", "-c", script_line},
                                   {"mkdir", "-p", "/var/backups/ostrel"},
                                   {"rm", "-rf", "/var/backups/ostrel/boot-grub-old"},
                                   {"mv", "/boot/grub", "/var/backups/ostrel/boot-grub-old"},
@@ -116,7 +116,7 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
     EXPECT_EQ(log_text(window).mid(before.size()),
               QStringLiteral("\n### As root (pkexec): Create backup folder; Remove any previous /boot/grub backup; "
                              "Set aside the old /boot/grub; Reinstall GRUB (recreates /boot/grub); Regenerate the boot "
-                             "menu\n$ pkexec sh -c ") +
+                             "menu\n$ pkexec /bin/sh -c ") +
                   shell_quote(script_line) +
                   QStringLiteral("\n[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n"
                                  "GRUB rebuilt from scratch. Reboot to verify the menu.\n"));

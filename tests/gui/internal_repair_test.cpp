@@ -128,7 +128,7 @@ TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
     EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")),
               transport_queries("/dev/nvme0n1p2", "/dev/nvme0n1", "/dev/nvme0n1p1", "/dev/nvme0n1"));
     EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
-              (QList<QStringList>{{"pkexec", "sh", "-c",
+              (QList<QStringList>{{"pkexec", "/bin/sh", "-c",
                                    "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"}}));
     EXPECT_TRUE(log.startsWith(
         QStringLiteral("\n### As root (pkexec): Reinstall GRUB to internal ESP; Rebuild boot menu\n")));

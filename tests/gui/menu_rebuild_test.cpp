@@ -42,11 +42,11 @@ TEST_F(MenuRebuild, AsNormalUserRunsOnePkexecStepAndAnnouncesSuccess)
               QStringLiteral("This will run:\n\n  $ update-grub\n\n") + TIP + QStringLiteral("\n\nProceed?"));
     EXPECT_EQ(answers.seen()[0].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     EXPECT_EQ(log_text(window).mid(before.size()),
-              QStringLiteral("\n### As root (pkexec): update-grub\n$ pkexec sh -c update-grub\n"
+              QStringLiteral("\n### As root (pkexec): update-grub\n$ pkexec /bin/sh -c update-grub\n"
                              "Generating grub configuration file ...\ndone\n[exit status 0]\n\n"
                              "[ OK ] Changes written, process complete.\n\n"));
     EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
-              (QList<QStringList>{{"pkexec", "sh", "-c", "update-grub"}}));
+              (QList<QStringList>{{"pkexec", "/bin/sh", "-c", "update-grub"}}));
 }
 
 TEST_F(MenuRebuild, AsRootRunsDirectlyAndReportsFailure)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 
+#include "actions/portable_install_texts.h"
 #include "exec/shell_quote.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -117,22 +118,17 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
     {
         QList<QStringList> calls;
         if (!as_root())
-            calls << QStringList{"pkexec", "sh", "-c", script};
+            calls << QStringList{"pkexec", "/bin/sh", "-c", script};
         return calls + steps;
-    }
-    QList<QStringList> restore_calls(const QString &order) const
-    {
-        QList<QStringList> calls;
-        if (!as_root())
-            calls << QStringList{"pkexec", "efibootmgr", "-o", order};
-        return calls << QStringList{"efibootmgr", "-o", order};
     }
 };
 
-QString install_dialog_text(const QString &esp_dev)
+// The restore of the boot order is listed with the install: it runs as root too.
+QString install_dialog_text(const QString &esp_dev, const QString &restored_order = QStringLiteral("0001,0000,2001"))
 {
-    return QStringLiteral("This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n\n"
-                          "Detected setup:\n    Running system:  /dev/sdb2  (usb)\n    ESP partition:   ") +
+    const QString restore = restored_order.isEmpty() ? QString() : QStringLiteral("  $ efibootmgr -o ") + restored_order + QLatin1Char('\n');
+    return QStringLiteral("This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n  $ update-grub\n") + restore +
+           QStringLiteral("\nDetected setup:\n    Running system:  /dev/sdb2  (usb)\n    ESP partition:   ") +
            esp_dev +
            QStringLiteral("  (usb)\nBoth should be on the external USB drive.\n\n"
                           "Installs GRUB to the fallback path EFI/BOOT/BOOTX64.EFI on that ESP, making the drive "
@@ -141,7 +137,10 @@ QString install_dialog_text(const QString &esp_dev)
                           "boots on its own when the external drive is unplugged.\n\nProceed?");
 }
 
-const QString INSTALL_SCRIPT = QStringLiteral("grub-install --efi-directory=/boot/efi --removable && update-grub");
+const QString INSTALL_SCRIPT = QStringLiteral(
+    "grub-install --efi-directory=/boot/efi --removable && update-grub && efibootmgr -o 0001,0000,2001");
+const QString RESTORE_OK = QStringLiteral("[ OK ] Internal drive (Boot0001) restored to boot priority 1.\n"
+                                          "Full boot order: 0001,0000,2001\n");
 
 TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresTheBootOrder)
 {
@@ -189,7 +188,7 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
                   FINDMNT_TABLE + QStringLiteral("[exit status 0]\n")
             : QStringLiteral("\n### As root (pkexec): Back up fstab; Point /boot/efi at the external ESP in fstab; "
                              "Unmount the internal ESP; Mount the external ESP; Verify the new mount\n$ ") +
-                  render_argv({"pkexec", "sh", "-c", SWITCH_SCRIPT}) + QLatin1Char('\n') + FINDMNT_TABLE +
+                  render_argv({"pkexec", "/bin/sh", "-c", SWITCH_SCRIPT}) + QLatin1Char('\n') + FINDMNT_TABLE +
                   QStringLiteral("[exit status 0]\n");
     EXPECT_EQ(log_text(window).mid(before.size()), switch_log + OK_NOTICE + SWITCHED_NOTE);
 
@@ -207,23 +206,26 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
         EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Install portable GRUB (--removable)"));
         EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdb1")));
     }
+    // The snapshot is a read-only query made before the dialog; the restore
+    // runs as root with the install, in the same pkexec call.
     EXPECT_EQ(changing_calls(),
               QList<QStringList>{{"efibootmgr"}} +
-                  privileged(INSTALL_SCRIPT, {{"grub-install", "--efi-directory=/boot/efi", "--removable"}, {"update-grub"}}) +
-                  restore_calls(QStringLiteral("0001,0000,2001")));
+                  privileged(INSTALL_SCRIPT, {{"grub-install", "--efi-directory=/boot/efi", "--removable"},
+                                              {"update-grub"},
+                                              {"efibootmgr", "-o", "0001,0000,2001"}}));
     const QString install_log =
         as_root() ? QStringLiteral("\n### grub-install --removable\n$ grub-install --efi-directory=/boot/efi --removable\n"
                                    "Installation finished. No error reported.\n[exit status 0]\n"
-                                   "\n### update-grub\n$ update-grub\n[exit status 0]\n")
-                  : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub\n"
-                                   "$ pkexec sh -c '") + INSTALL_SCRIPT +
-                        QStringLiteral("'\nInstallation finished. No error reported.\n[exit status 0]\n");
+                                   "\n### update-grub\n$ update-grub\n[exit status 0]\n"
+                                   "\n### Restoring internal drive boot priority\n$ efibootmgr -o 0001,0000,2001\n"
+                                   "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n")
+                  : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub; "
+                                   "Restoring internal drive boot priority\n$ pkexec /bin/sh -c '") + INSTALL_SCRIPT +
+                        QStringLiteral("'\nInstallation finished. No error reported.\n"
+                                       "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n");
     EXPECT_EQ(log_text(window).mid(before.size()),
               QStringLiteral("\nNVRAM snapshot: BootOrder=0000,0001,2001  ubuntu=Boot0001\n") + install_log + OK_NOTICE +
-                  QStringLiteral("\n### Restoring internal drive boot priority\n$ efibootmgr -o 0001,0000,2001\n"
-                                 "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n"
-                                 "[ OK ] Internal drive (Boot0001) restored to boot priority 1.\n"
-                                 "Full boot order: 0001,0000,2001\n"));
+                  RESTORE_OK);
 }
 
 // A USB system whose ESP is already on its own disk goes straight to the install.
@@ -255,9 +257,12 @@ TEST_P(UsbSystem, FailedInstallSkipsTheRestore)
 {
     m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
     Ostrel window(m.machine(GetParam()));
-    const QString logged = install(window, ERROR_NOTICE);
-    EXPECT_TRUE(logged.endsWith(ERROR_NOTICE)) << qPrintable(logged);
-    EXPECT_FALSE(logged.contains(QStringLiteral("Restoring")));
+    // Through pkexec the restore is part of the chain's header, and the one
+    // failed status cannot say which command failed.
+    const QString last = as_root() ? ERROR_NOTICE : ERROR_NOTICE + RESTORE_UNCLEAR_TEXT;
+    const QString logged = install(window, last);
+    EXPECT_TRUE(logged.endsWith(last)) << qPrintable(logged);
+    EXPECT_EQ(logged.contains(QStringLiteral("Restoring")), !as_root());
     EXPECT_TRUE(m.calls_of(QStringLiteral("efibootmgr")).contains(QStringList{"efibootmgr"}));
     EXPECT_EQ(m.calls_of(QStringLiteral("efibootmgr")).size(), 1);
     // As root a failing command does not stop the next; pkexec's chain stops.
@@ -309,47 +314,78 @@ TEST_P(UsbSystem, AFailedRestoreSendsTheUserToButtonSix)
 {
     efibootmgr(fixture("windows_and_mint.txt"), 5);
     Ostrel window(m.machine(GetParam()));
-    const QString failed = QStringLiteral("efibootmgr -o exited 5 -- check boot order manually with button 6.\n");
-    const QString logged = install(window, failed);
-    EXPECT_TRUE(logged.endsWith(OK_NOTICE +
-                                QStringLiteral("\n### Restoring internal drive boot priority\n"
-                                               "$ efibootmgr -o 0001,0000,2001\n"
-                                               "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n") +
-                                failed))
-        << qPrintable(logged);
+    if (as_root()) {
+        // Each command reports alone: the install succeeded, the restore did not.
+        const QString failed = QStringLiteral("efibootmgr -o exited 5 -- check boot order manually with button 6.\n");
+        const QString logged = install(window, failed);
+        EXPECT_TRUE(logged.endsWith(QStringLiteral("\n### Restoring internal drive boot priority\n"
+                                                   "$ efibootmgr -o 0001,0000,2001\n"
+                                                   "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 5]\n") +
+                                    OK_NOTICE + failed))
+            << qPrintable(logged);
+        return;
+    }
+    // Through pkexec the chain has one exit status: which command failed is only in the output above.
+    const QString unclear = QStringLiteral(
+        "A command failed (see above), so the boot order may not have been restored: the restore runs only after a "
+        "successful install and menu rebuild. Check the boot order with button 6.\n");
+    const QString logged = install(window, unclear);
+    EXPECT_TRUE(logged.endsWith(QStringLiteral("[exit status 5]\n") + ERROR_NOTICE + unclear)) << qPrintable(logged);
 }
 
-TEST_P(UsbSystem, ToolsGoneByTheTimeOfTheRestoreAreReported)
+TEST_P(UsbSystem, ARefusedPasswordIsToldApartFromAFailingCommand)
 {
+    if (as_root())
+        GTEST_SKIP() << "no password is asked as root";
     struct Case {
-        const char *tool;
-        QString line;
+        const char *name;
+        QByteArray pkexec;
+        QString last_line;
     };
+    const QString unclear = QStringLiteral(
+        "A command failed (see above), so the boot order may not have been restored: the restore runs only after a "
+        "successful install and menu rebuild. Check the boot order with button 6.\n");
     const Case cases[] = {
-        {"efibootmgr", QStringLiteral("efibootmgr not found.\n")},
-        // Only reachable as a normal user; as root pkexec is never needed.
-        {"pkexec", as_root() ? QStringLiteral("BootOrder: 0001,0000,2001\n[ OK ] Internal drive (Boot0001) restored to "
-                                              "boot priority 1.\nFull boot order: 0001,0000,2001\n")
-                             : QStringLiteral("pkexec is not installed and you are not root -- boot order not adjusted. "
-                                              "Launch this tool with sudo and set the order 0001,0000,2001 with button 6.\n")},
+        {"dismissed", "echo 'Error executing command as another user: Request dismissed' >&2; exit 126\n",
+         QStringLiteral("The administrator password was not given (pkexec exited 126: the request was dismissed or "
+                        "refused), so nothing ran and the boot order was not changed.\n")},
+        {"not authorized", "echo 'Error executing command as another user: Not authorized' >&2; exit 127\n",
+         QStringLiteral("The administrator password was not given (pkexec exited 127: the request was dismissed or "
+                        "refused), so nothing ran and the boot order was not changed.\n")},
+        // sh's own 127 for a command of the chain that is missing is not a refused password.
+        {"command missing in the chain", "echo '/bin/sh: 1: update-grub: not found' >&2; exit 127\n", unclear},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.tool);
-        if (!as_root())
-            m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
-        efibootmgr(fixture("windows_and_mint.txt"));
-        // The tool disappears while the install runs, after the snapshot.
-        m.stub_script(QStringLiteral("grub-install"),
-                      "/bin/rm -f " + shell_quote(m.bin_dir() + QLatin1Char('/') + QLatin1String(c.tool)).toUtf8() + "\n");
+        SCOPED_TRACE(c.name);
+        m.stub_script(QStringLiteral("pkexec"), c.pkexec);
         Ostrel window(m.machine(GetParam()));
-        const QString logged = install(window, c.line);
-        EXPECT_TRUE(logged.contains(OK_NOTICE + QStringLiteral("\n### Restoring internal drive boot priority\n"
-                                                               "$ efibootmgr -o 0001,0000,2001\n")));
-        EXPECT_TRUE(logged.endsWith(c.line)) << qPrintable(logged);
+        const QString logged = install(window, c.last_line);
+        EXPECT_TRUE(logged.endsWith(ERROR_NOTICE + c.last_line)) << qPrintable(logged);
+        EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
     }
 }
 
-TEST_P(UsbSystem, AnsweringNoTakesNoSnapshotAndRunsNothing)
+TEST_P(UsbSystem, EfibootmgrGoneByTheTimeOfTheRestoreIsReported)
+{
+    // The tool disappears while the install runs, after the snapshot.
+    m.stub_script(QStringLiteral("grub-install"),
+                  "/bin/rm -f " + shell_quote(m.bin_dir() + QStringLiteral("/efibootmgr")).toUtf8() + "\n");
+    Ostrel window(m.machine(GetParam()));
+    if (as_root()) {
+        const QString line = QStringLiteral("efibootmgr not found.\n");
+        const QString logged = install(window, line);
+        EXPECT_TRUE(logged.endsWith(QStringLiteral("\n### Restoring internal drive boot priority\n"
+                                                   "$ efibootmgr -o 0001,0000,2001\nCommand not found: efibootmgr\n") +
+                                    OK_NOTICE + line))
+            << qPrintable(logged);
+        return;
+    }
+    const QString logged = install(window, QStringLiteral("Check the boot order with button 6.\n"));
+    EXPECT_TRUE(logged.contains(QStringLiteral("efibootmgr: not found")));
+    EXPECT_TRUE(logged.contains(ERROR_NOTICE));
+}
+
+TEST_P(UsbSystem, AnsweringNoRunsNothingButTheReadOnlySnapshot)
 {
     Ostrel window(m.machine(GetParam()));
     settle();
@@ -361,7 +397,7 @@ TEST_P(UsbSystem, AnsweringNoTakesNoSnapshotAndRunsNothing)
     EXPECT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdb1")));
     EXPECT_EQ(log_text(window), before);
-    EXPECT_TRUE(changing_calls().isEmpty());
+    EXPECT_EQ(changing_calls(), QList<QStringList>{{"efibootmgr"}});
 }
 
 TEST_P(PortableInstall, RefusesWithADialogBeforeAnythingRuns)

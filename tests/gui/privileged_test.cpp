@@ -60,7 +60,7 @@ TEST(PkexecStep, JoinsDescriptionsAndRenderedCommands)
                                           {QStringLiteral("two"), {QStringLiteral("b"), QStringLiteral("it's")}},
                                           {QStringLiteral("three"), {QStringLiteral("c")}}});
     EXPECT_EQ(step.description, QStringLiteral("As root (pkexec): one; two; three"));
-    EXPECT_EQ(step.argv, (QStringList{"pkexec", "sh", "-c", "a && b 'it'\"'\"'s' && c"}));
+    EXPECT_EQ(step.argv, (QStringList{"pkexec", "/bin/sh", "-c", "a && b 'it'\"'\"'s' && c"}));
 }
 
 TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailure)
@@ -72,11 +72,11 @@ TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailu
     Ostrel window(m.machine(1000));
     const QString added = run(window, BUTTON_4_STEPS);
     EXPECT_EQ(added, QStringLiteral("\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
-                                    "$ pkexec sh -c 'grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub'\n"
+                                    "$ pkexec /bin/sh -c 'grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub'\n"
                                     "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
                                     "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
     EXPECT_EQ(m.calls(), (QList<QStringList>{
-                             {"pkexec", "sh", "-c", "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"},
+                             {"pkexec", "/bin/sh", "-c", "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"},
                              {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
                          }));
     EXPECT_EQ(done, QList<bool>{false});

@@ -104,31 +104,37 @@ DialogAnswers::~DialogAnswers()
 
 DialogAnswers &DialogAnswers::press(QMessageBox::StandardButton button)
 {
-    answers_.append({button, std::nullopt, false, false});
+    answers_.append({button, std::nullopt, false, false, {}});
     return *this;
 }
 
 DialogAnswers &DialogAnswers::enter()
 {
-    answers_.append({QMessageBox::NoButton, std::nullopt, true, false});
+    answers_.append({QMessageBox::NoButton, std::nullopt, true, false, {}});
     return *this;
 }
 
 DialogAnswers &DialogAnswers::escape()
 {
-    answers_.append({QMessageBox::NoButton, std::nullopt, false, false});
+    answers_.append({QMessageBox::NoButton, std::nullopt, false, false, {}});
+    return *this;
+}
+
+DialogAnswers &DialogAnswers::click(const QString &button_text)
+{
+    answers_.append({QMessageBox::NoButton, std::nullopt, false, false, button_text});
     return *this;
 }
 
 DialogAnswers &DialogAnswers::type(const QString &text)
 {
-    answers_.append({QMessageBox::NoButton, text, false, true});
+    answers_.append({QMessageBox::NoButton, text, false, true, {}});
     return *this;
 }
 
 DialogAnswers &DialogAnswers::cancel_input()
 {
-    answers_.append({QMessageBox::NoButton, std::nullopt, false, true});
+    answers_.append({QMessageBox::NoButton, std::nullopt, false, true, {}});
     return *this;
 }
 
@@ -214,7 +220,16 @@ void DialogAnswers::poll()
         return;
     }
     auto *box = qobject_cast<QMessageBox *>(modal);
-    if (answer.press_enter) {
+    if (box && !answer.button_text.isEmpty()) {
+        const QList<QAbstractButton *> buttons = box->buttons();
+        const auto named = std::find_if(buttons.begin(), buttons.end(), [&](QAbstractButton *button) {
+            return button->text().remove(QLatin1Char('&')) == answer.button_text;
+        });
+        if (named != buttons.end())
+            (*named)->click();
+        else
+            ++unexpected_, send_key(modal, Qt::Key_Escape);
+    } else if (answer.press_enter) {
         send_key(box ? box->defaultButton() ? static_cast<QWidget *>(box) : modal : modal, Qt::Key_Return);
     } else if (box && answer.button != QMessageBox::NoButton) {
         if (QAbstractButton *button = message_box_button(box, answer.button))

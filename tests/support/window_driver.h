@@ -62,6 +62,7 @@ public:
         std::optional<QString> input;
         bool press_enter = false; // answer with the default button instead
         bool is_input = false;
+        QString button_text; // a button of our own, by its text
     };
 
     DialogAnswers();
@@ -70,6 +71,7 @@ public:
     DialogAnswers &press(QMessageBox::StandardButton button);
     DialogAnswers &enter();
     DialogAnswers &escape();
+    DialogAnswers &click(const QString &button_text);
     DialogAnswers &type(const QString &text);
     DialogAnswers &cancel_input();
 
