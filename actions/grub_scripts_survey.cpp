@@ -103,9 +103,14 @@ QString first_line_of(const QString &text)
 // signal) is no answer at all and must never make a stock script foreign.
 bool some_path_unowned(const ProcessResult &result)
 {
-    if (result.code == 0 || result.code == 1)
-        return result.code == 1;
-    throw DpkgQueryError(result.code, first_line_of(result.err));
+    switch (result.code) {
+    case 0:
+        return false;
+    case 1:
+        return true;
+    default:
+        throw DpkgQueryError(result.code, first_line_of(result.err));
+    }
 }
 
 // dpkg prints "grub-common: /etc/grub.d/10_linux" (or "diversion by x from:
