@@ -1,7 +1,23 @@
+#include <sys/stat.h>
+
+#include <QFile>
+
 #include "actions/deep_clean_plan.h"
 #include "actions/grub_scripts_survey.h"
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
+
+namespace {
+
+// lstat, not stat: a /boot/grub that is a dangling link is still something
+// the set-aside step moves out of grub-install's way.
+OldGrub old_grub_at(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? OldGrub::Present : OldGrub::Absent;
+}
+
+} // namespace
 
 void Ostrel::action_deep_clean()
 {
@@ -22,8 +38,10 @@ void Ostrel::action_deep_clean()
         return;
     }
 
-    const CommandSequence commands = deep_clean_sequence(survey.foreign, *esp);
-    if (!confirm(DEEP_CLEAN_TITLE, argv_list(commands), deep_clean_explanation(survey.foreign, survey.modified)))
+    const OldGrub old_grub = old_grub_at(machine_.path(OLD_GRUB_DIR));
+    const CommandSequence commands = deep_clean_sequence(survey.foreign, *esp, old_grub);
+    if (!confirm(DEEP_CLEAN_TITLE, argv_list(commands),
+                 deep_clean_explanation(survey.foreign, survey.modified, old_grub)))
         return;
 
     auto after = [this](bool all_ok) {

@@ -16,24 +16,49 @@ QString grub_scripts_unreadable_message(const QString &error)
     return QStringLiteral("Cannot read /etc/grub.d: ") + error;
 }
 
-CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &esp)
+QString grub_scripts_undecodable_names_message(const QStringList &readable_paths)
 {
-    const QString old_grub = DEEP_CLEAN_BACKUP + QStringLiteral("/boot-grub-old");
+    return QStringLiteral("The names of these files in /etc/grub.d are not valid UTF-8 (the odd bytes are shown as "
+                          "\\xNN), so the deep clean cannot name them in its commands:\n    ") +
+           readable_paths.join(QStringLiteral("\n    ")) +
+           QStringLiteral("\nRename them by hand and press the button again. Nothing was changed.");
+}
+
+QString deep_clean_dpkg_failed_message(int code, const QString &first_error_line)
+{
+    const QString what = code >= 0 ? QStringLiteral("failed with exit status %1").arg(code)
+                                   : QStringLiteral("was killed by signal %1").arg(-code);
+    const QString said = first_error_line.isEmpty() ? QStringLiteral("dpkg printed no error message.")
+                                                    : QStringLiteral("dpkg said: ") + first_error_line;
+    return QStringLiteral("dpkg -S ") + what +
+           QStringLiteral(", so the scripts in /etc/grub.d that no package owns cannot be told apart from the "
+                          "packaged ones. Nothing was changed.\n\n") +
+           said;
+}
+
+CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &esp, OldGrub old_grub)
+{
+    const QString numbered = QStringLiteral("--backup=numbered");
     CommandSequence steps;
     steps.append({QStringLiteral("Create backup folder"), {QStringLiteral("mkdir"), QStringLiteral("-p"), DEEP_CLEAN_BACKUP}});
     // Full paths only: a script named "-f" reaches mv as "/etc/grub.d/-f", never as an option.
     for (const QString &path : foreign) {
         steps.append({QStringLiteral("Quarantine ") + file_name(path),
-                      {QStringLiteral("mv"), path, DEEP_CLEAN_BACKUP + QLatin1Char('/')}});
+                      {QStringLiteral("mv"), numbered, path, DEEP_CLEAN_BACKUP + QLatin1Char('/')}});
     }
-    steps.append({QStringLiteral("Remove any previous /boot/grub backup"), {QStringLiteral("rm"), QStringLiteral("-rf"), old_grub}});
-    steps.append({QStringLiteral("Set aside the old /boot/grub"), {QStringLiteral("mv"), QStringLiteral("/boot/grub"), old_grub}});
+    // -T: an existing boot-grub-old (a retry after a failed run) is renamed to
+    // boot-grub-old.~N~, never moved into.
+    if (old_grub == OldGrub::Present) {
+        steps.append({QStringLiteral("Set aside the old /boot/grub"),
+                      {QStringLiteral("mv"), QStringLiteral("-T"), numbered, OLD_GRUB_DIR,
+                       DEEP_CLEAN_BACKUP + QStringLiteral("/boot-grub-old")}});
+    }
     steps.append({QStringLiteral("Reinstall GRUB (recreates /boot/grub)"), boot_tools::grub_install_internal(esp)});
     steps.append({QStringLiteral("Regenerate the boot menu"), boot_tools::update_grub()});
     return steps;
 }
 
-QString deep_clean_explanation(const QStringList &foreign, const QStringList &modified)
+QString deep_clean_explanation(const QStringList &foreign, const QStringList &modified, OldGrub old_grub)
 {
     const QString indent = QStringLiteral("\n    ");
     QString found;
@@ -52,6 +77,10 @@ QString deep_clean_explanation(const QStringList &foreign, const QStringList &mo
         mod_note = QStringLiteral("\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review "
                                   "them manually if the mess persists:") +
                    indent + modified.join(indent) + QLatin1Char('\n');
+    }
+    if (old_grub == OldGrub::Absent) {
+        mod_note += QStringLiteral("\nNOTE: /boot/grub does not exist (an earlier run may have stopped before GRUB was "
+                                   "reinstalled), so there is nothing to set aside; GRUB recreates it.\n");
     }
     return QStringLiteral("FACTORY RESET of GRUB for the currently booted system.\n\n") + found + QLatin1Char('\n') +
            mod_note + QStringLiteral("\nEverything moved is kept in ") + DEEP_CLEAN_BACKUP +

@@ -6,7 +6,9 @@
 #include "exec/command_step.h"
 
 // The deep clean's command sequence and texts: quarantine the foreign GRUB
-// scripts and the old /boot/grub, reinstall GRUB, rebuild the menu.
+// scripts and the old /boot/grub, reinstall GRUB, rebuild the menu. Nothing the
+// user had is removed or overwritten: a name already taken in the backup folder
+// (a script or boot-grub-old from an earlier run) is kept under a numbered name.
 
 inline const QString DEEP_CLEAN_BACKUP = QStringLiteral("/var/backups/ostrel");
 inline const QString DEEP_CLEAN_TITLE = QStringLiteral("Deep clean GRUB?");
@@ -19,10 +21,25 @@ inline const QString DEEP_CLEAN_NO_DPKG_MESSAGE = QStringLiteral(
     "packaged ones. Nothing was changed.");
 inline const QString DEEP_CLEAN_DONE_NOTE = QStringLiteral("GRUB rebuilt from scratch. Reboot to verify the menu.\n");
 
+inline const QString OLD_GRUB_DIR = QStringLiteral("/boot/grub");
+
+// Whether there is a /boot/grub to set aside. An earlier clean that stopped
+// after setting it aside and before grub-install leaves none; a move of nothing
+// would fail and, chained under pkexec, stop the clean before GRUB is reinstalled.
+enum class OldGrub { Present, Absent };
+
 // `error` as "[Errno {number}] {message}: '{path}'".
 QString grub_scripts_unreadable_message(const QString &error);
 
-// `foreign` are full paths; `esp` is the ESP's mount point.
-CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &esp);
+// `readable_paths`: full paths of the scripts whose names are not valid UTF-8,
+// odd bytes shown as \xNN.
+QString grub_scripts_undecodable_names_message(const QStringList &readable_paths);
 
-QString deep_clean_explanation(const QStringList &foreign, const QStringList &modified);
+// Without a trustworthy answer from dpkg every script might count as foreign;
+// `code` is the exit status, or minus the signal that killed it.
+QString deep_clean_dpkg_failed_message(int code, const QString &first_error_line);
+
+// `foreign` are full paths; `esp` is the ESP's mount point.
+CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &esp, OldGrub old_grub);
+
+QString deep_clean_explanation(const QStringList &foreign, const QStringList &modified, OldGrub old_grub);

@@ -17,15 +17,21 @@
 #include <QSet>
 
 #include "actions/deep_clean_plan.h"
+#include "actions/raw_file_name.h"
 #include "exec/text_decode.h"
 #include "exec/tool_query.h"
 
 namespace {
 
-bool is_regular_file(const QString &path)
+bool is_regular_file(const QByteArray &path)
 {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool is_regular_file(const QString &path)
+{
+    return is_regular_file(QFile::encodeName(path));
 }
 
 QString errno_description(int error)
@@ -83,6 +89,30 @@ std::vector<std::optional<ProcessResult>> query_side_by_side(const QList<QString
     return results;
 }
 
+QString first_line_of(const QString &text)
+{
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            return line.trimmed();
+    }
+    return {};
+}
+
+// dpkg -S exits 0 when it owns every path and 1 when some path is not owned;
+// any other status (2 for a broken database or a missing file list, minus a
+// signal) is no answer at all and must never make a stock script foreign.
+bool some_path_unowned(const ProcessResult &result)
+{
+    switch (result.code) {
+    case 0:
+        return false;
+    case 1:
+        return true;
+    default:
+        throw DpkgQueryError(result.code, first_line_of(result.err));
+    }
+}
+
 // dpkg prints "grub-common: /etc/grub.d/10_linux" (or "diversion by x from:
 // /path") for each path it knows. Only a guess at which paths are owned:
 // the answer itself always comes from exit statuses.
@@ -119,12 +149,18 @@ GrubScriptListing list_grub_scripts(const QString &listed_dir)
     // Byte order of the UTF-8 names is the order of their character codes,
     // whatever the locale's collation says.
     std::sort(names.begin(), names.end());
-    const QString listed_prefix = listed_dir + QLatin1Char('/');
-    for (const std::string &raw : names) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(raw));
-        if (name == QLatin1String("README") || !is_regular_file(listed_prefix + name))
+    // Names stay bytes until they are known to survive as text: a decoded
+    // name that does not encode back would name another file, or none.
+    const QByteArray listed_prefix = QFile::encodeName(listed_dir) + '/';
+    const QString real_prefix = GRUB_SCRIPTS_DIR + QLatin1Char('/');
+    for (const std::string &name : names) {
+        const QByteArray raw = QByteArray::fromStdString(name);
+        if (raw == "README" || !is_regular_file(listed_prefix + raw))
             continue;
-        listing.paths << GRUB_SCRIPTS_DIR + QLatin1Char('/') + name;
+        if (name_survives_as_text(raw))
+            listing.paths << real_prefix + QFile::decodeName(raw);
+        else
+            listing.undecodable << real_prefix + readable_name(raw);
     }
     return listing;
 }
@@ -141,6 +177,12 @@ QString dpkg_search_argument(const QString &path)
     return escaped;
 }
 
+DpkgQueryError::DpkgQueryError(int code, const QString &first_error_line)
+    : std::runtime_error("dpkg -S failed: " + first_error_line.toStdString()), code_(code),
+      first_error_line_(first_error_line)
+{
+}
+
 std::optional<QStringList> unowned_paths_one_by_one(const QStringList &paths)
 {
     QStringList unowned;
@@ -148,7 +190,7 @@ std::optional<QStringList> unowned_paths_one_by_one(const QStringList &paths)
         const auto result = query_tool(dpkg_search_argv({path}));
         if (!result)
             return std::nullopt;
-        if (result->code != 0)
+        if (some_path_unowned(*result))
             unowned << path;
     }
     return unowned;
@@ -161,7 +203,7 @@ std::optional<QStringList> unowned_paths(const QStringList &paths)
     const auto all = query_tool(dpkg_search_argv(paths));
     if (!all)
         return std::nullopt;
-    if (all->code == 0)
+    if (!some_path_unowned(*all))
         return QStringList();
     if (paths.size() == 1)
         return paths;
@@ -185,11 +227,11 @@ std::optional<QStringList> unowned_paths(const QStringList &paths)
     QSet<QString> unowned;
     const size_t first_suspect = likely_owned.isEmpty() ? 0 : 1;
     for (qsizetype i = 0; i < suspects.size(); ++i) {
-        if (results[first_suspect + static_cast<size_t>(i)]->code != 0)
+        if (some_path_unowned(*results[first_suspect + static_cast<size_t>(i)]))
             unowned.insert(suspects[i]);
     }
-    if (!likely_owned.isEmpty() && results[0]->code != 0) {
-        // The guess was wrong (or dpkg failed otherwise): ask about each one.
+    if (!likely_owned.isEmpty() && some_path_unowned(*results[0])) {
+        // The guess was wrong: ask about each one.
         if (likely_owned.size() == 1) {
             unowned.insert(likely_owned.front());
         } else {
@@ -201,7 +243,7 @@ std::optional<QStringList> unowned_paths(const QStringList &paths)
                 const auto &result = single_results[static_cast<size_t>(i)];
                 if (!result)
                     return std::nullopt;
-                if (result->code != 0)
+                if (some_path_unowned(*result))
                     unowned.insert(likely_owned[i]);
             }
         }
@@ -246,7 +288,17 @@ GrubScriptsSurvey survey_grub_scripts(const QString &listed_dir)
         survey.refusal = grub_scripts_unreadable_message(*listing.error);
         return survey;
     }
-    const auto foreign = unowned_paths(listing.paths);
+    if (!listing.undecodable.isEmpty()) {
+        survey.refusal = grub_scripts_undecodable_names_message(listing.undecodable);
+        return survey;
+    }
+    std::optional<QStringList> foreign;
+    try {
+        foreign = unowned_paths(listing.paths);
+    } catch (const DpkgQueryError &failure) {
+        survey.refusal = deep_clean_dpkg_failed_message(failure.code(), failure.first_error_line());
+        return survey;
+    }
     if (!foreign) {
         survey.refusal = DEEP_CLEAN_NO_DPKG_MESSAGE;
         return survey;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,10 @@ struct GrubScriptListing {
     // Real paths ("/etc/grub.d/{name}") of the regular files, links followed,
     // other than README, sorted by character code.
     QStringList paths;
+    // Real paths of the regular files whose names are not valid UTF-8, as
+    // readable_name shows them ("/etc/grub.d/06_\xff"), in the same order.
+    // They cannot be named in a command, so the clean must not go on.
+    QStringList undecodable;
     // Set when the folder cannot be listed, as "[Errno 2] No such file or
     // directory: '/etc/grub.d'".
     std::optional<QString> error;
@@ -29,14 +34,30 @@ GrubScriptListing list_grub_scripts(const QString &listed_dir);
 // every path is matched literally.
 QString dpkg_search_argument(const QString &path);
 
-// The paths of `paths` for which `dpkg -S {path}` exits with anything but 0, in
-// the order given; nullopt when dpkg is not installed. Throws ToolStartError
-// when dpkg is there but cannot be started.
+// `dpkg -S` ran but did not answer: any exit status but 0 (every path owned)
+// and 1 (some path not owned), such as 2 for a broken database, or a signal.
+// Counting its paths as not owned would quarantine the stock scripts.
+class DpkgQueryError : public std::runtime_error {
+public:
+    DpkgQueryError(int code, const QString &first_error_line);
+    int code() const { return code_; } // exit status, or minus the signal
+    const QString &first_error_line() const { return first_error_line_; }
+
+private:
+    int code_;
+    QString first_error_line_;
+};
+
+// The paths of `paths` for which `dpkg -S {path}` exits with 1, in the order
+// given; nullopt when dpkg is not installed. Throws DpkgQueryError when a call
+// exits with anything but 0 or 1, and ToolStartError when dpkg is there but
+// cannot be started.
 //
 // One call asks about all paths together (exit 0: every path is owned); only
-// when it fails are the paths asked about one by one, side by side, guided by
+// when it exits 1 are the paths asked about one by one, side by side, guided by
 // what that call printed but never trusting it: a path counts as owned only
-// when a call that included it exited 0.
+// when a call that included it exited 0, and as not owned only when a call
+// about it alone exited 1.
 std::optional<QStringList> unowned_paths(const QStringList &paths);
 
 // The same answer from one `dpkg -S` per path, one after another: the plain
@@ -51,8 +72,8 @@ QStringList custom_files_with_entries(const QString &listed_dir, const QStringLi
 struct GrubScriptsSurvey {
     QStringList foreign;
     QStringList modified;
-    // Why the clean cannot go on (the folder cannot be listed, dpkg is
-    // missing), as the error dialog's text.
+    // Why the clean cannot go on (the folder cannot be listed, a name cannot
+    // be carried in a command, dpkg is missing or fails), as the error dialog's text.
     std::optional<QString> refusal;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -25,6 +28,7 @@ struct DeepCleanMachine {
     {
         m.link_real(QStringLiteral("sh"));
         m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        m.write_file(QStringLiteral("/boot/grub/grub.cfg"), "menuentry 'Linux Mint' {}\n");
         m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
         m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
         for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})
@@ -43,6 +47,13 @@ struct DeepCleanMachine {
                           shell_quote(m.root_path(QStringLiteral("/asked"))).toUtf8() + "\n  case \"$p\" in " +
                           patterns + ") status=1 ;; *) printf 'pkg: %s\\n' \"$p\" ;; esac\ndone\nexit $status\n");
     }
+    // A dpkg that notes what it is asked about, then runs `body` (a failure).
+    void dpkg_failing(const QByteArray &body)
+    {
+        m.stub_script(QStringLiteral("dpkg"), "shift\nprintf '%s\\n' \"$@\" >> " +
+                                                  shell_quote(m.root_path(QStringLiteral("/asked"))).toUtf8() + "\n" +
+                                                  body);
+    }
     QStringList asked() const
     {
         QFile file(m.root_path(QStringLiteral("/asked")));
@@ -53,6 +64,14 @@ struct DeepCleanMachine {
     void script(const QString &name, const QByteArray &content = "#!/bin/sh\n")
     {
         m.write_file(QStringLiteral("/etc/grub.d/") + name, content);
+    }
+    // A script whose name is these bytes, which need not be valid UTF-8.
+    void script_named_bytes(const QByteArray &name)
+    {
+        script(QStringLiteral("placeholder"));
+        const QByteArray folder = QFile::encodeName(m.root_path(QStringLiteral("/etc/grub.d")));
+        if (::rename((folder + "/placeholder").constData(), (folder + '/' + name).constData()) != 0)
+            qFatal("cannot rename the placeholder script");
     }
     QList<QStringList> calls_after_survey() const
     {
@@ -93,8 +112,7 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
     EXPECT_EQ(answers.seen()[0].text,
               QStringLiteral("This will run:\n\n"
                              "  $ mkdir -p /var/backups/ostrel\n"
-                             "  $ rm -rf /var/backups/ostrel/boot-grub-old\n"
-                             "  $ mv /boot/grub /var/backups/ostrel/boot-grub-old\n"
+                             "  $ mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old\n"
                              "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
                              "  $ update-grub\n\n"
                              "FACTORY RESET of GRUB for the currently booted system.\n\n"
@@ -103,20 +121,17 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
     EXPECT_EQ(asked(), (QStringList{"/etc/grub.d/00_header", "/etc/grub.d/10_linux", "/etc/grub.d/40_custom"}));
 
     const QString script_line = QStringLiteral(
-        "mkdir -p /var/backups/ostrel && rm -rf /var/backups/ostrel/boot-grub-old && "
-        "mv /boot/grub /var/backups/ostrel/boot-grub-old && "
+        "mkdir -p /var/backups/ostrel && mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old && "
         "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub");
     EXPECT_EQ(calls_after_survey(),
               (QList<QStringList>{{"pkexec", "/bin/sh", "-c", script_line},
                                   {"mkdir", "-p", "/var/backups/ostrel"},
-                                  {"rm", "-rf", "/var/backups/ostrel/boot-grub-old"},
-                                  {"mv", "/boot/grub", "/var/backups/ostrel/boot-grub-old"},
+                                  {"mv", "-T", "--backup=numbered", "/boot/grub", "/var/backups/ostrel/boot-grub-old"},
                                   {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
                                   {"update-grub"}}));
     EXPECT_EQ(log_text(window).mid(before.size()),
-              QStringLiteral("\n### As root (pkexec): Create backup folder; Remove any previous /boot/grub backup; "
-                             "Set aside the old /boot/grub; Reinstall GRUB (recreates /boot/grub); Regenerate the boot "
-                             "menu\n$ pkexec /bin/sh -c ") +
+              QStringLiteral("\n### As root (pkexec): Create backup folder; Set aside the old /boot/grub; Reinstall "
+                             "GRUB (recreates /boot/grub); Regenerate the boot menu\n$ pkexec /bin/sh -c ") +
                   shell_quote(script_line) +
                   QStringLiteral("\n[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n"
                                  "GRUB rebuilt from scratch. Reboot to verify the menu.\n"));
@@ -145,10 +160,9 @@ TEST_F(DeepClean, TwoForeignScriptsAsRootAreQuarantinedInSortedOrderAndSubfolder
     EXPECT_EQ(answers.seen()[0].text,
               QStringLiteral("This will run:\n\n"
                              "  $ mkdir -p /var/backups/ostrel\n"
-                             "  $ mv /etc/grub.d/06_bootrepair /var/backups/ostrel/\n"
-                             "  $ mv /etc/grub.d/25_custom_x /var/backups/ostrel/\n"
-                             "  $ rm -rf /var/backups/ostrel/boot-grub-old\n"
-                             "  $ mv /boot/grub /var/backups/ostrel/boot-grub-old\n"
+                             "  $ mv --backup=numbered /etc/grub.d/06_bootrepair /var/backups/ostrel/\n"
+                             "  $ mv --backup=numbered /etc/grub.d/25_custom_x /var/backups/ostrel/\n"
+                             "  $ mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old\n"
                              "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
                              "  $ update-grub\n\n"
                              "FACTORY RESET of GRUB for the currently booted system.\n\n"
@@ -159,12 +173,13 @@ TEST_F(DeepClean, TwoForeignScriptsAsRootAreQuarantinedInSortedOrderAndSubfolder
     EXPECT_FALSE(asked().contains(QStringLiteral("/etc/grub.d/README")));
     EXPECT_TRUE(m.calls_of(QStringLiteral("pkexec")).isEmpty());
     EXPECT_EQ(m.calls_of(QStringLiteral("mv")),
-              (QList<QStringList>{{"mv", "/etc/grub.d/06_bootrepair", "/var/backups/ostrel/"},
-                                  {"mv", "/etc/grub.d/25_custom_x", "/var/backups/ostrel/"},
-                                  {"mv", "/boot/grub", "/var/backups/ostrel/boot-grub-old"}}));
+              (QList<QStringList>{{"mv", "--backup=numbered", "/etc/grub.d/06_bootrepair", "/var/backups/ostrel/"},
+                                  {"mv", "--backup=numbered", "/etc/grub.d/25_custom_x", "/var/backups/ostrel/"},
+                                  {"mv", "-T", "--backup=numbered", "/boot/grub", "/var/backups/ostrel/boot-grub-old"}}));
     EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")).size(), 1);
     const QString log = log_text(window);
-    EXPECT_TRUE(log.contains(QStringLiteral("\n### Quarantine 06_bootrepair\n$ mv /etc/grub.d/06_bootrepair /var/backups/ostrel/\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "\n### Quarantine 06_bootrepair\n$ mv --backup=numbered /etc/grub.d/06_bootrepair /var/backups/ostrel/\n")));
     EXPECT_LT(log.indexOf(QStringLiteral("Quarantine 06_bootrepair")), log.indexOf(QStringLiteral("Quarantine 25_custom_x")));
     EXPECT_FALSE(log.contains(QStringLiteral("GRUB rebuilt from scratch")));
 }
@@ -176,7 +191,7 @@ TEST_F(DeepClean, CustomEntryFilesForeignAreQuarantinedPackagedAreNotedOnly)
         QString quarantine_line; // empty: none
         QString note;            // empty: none
     } cases[] = {
-        {{"40_custom"}, "  $ mv /etc/grub.d/40_custom /var/backups/ostrel/\n", {}},
+        {{"40_custom"}, "  $ mv --backup=numbered /etc/grub.d/40_custom /var/backups/ostrel/\n", {}},
         {{},
          {},
          "\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review them manually if the "
@@ -214,6 +229,59 @@ TEST_F(DeepClean, CustomEntryFilesForeignAreQuarantinedPackagedAreNotedOnly)
     }
 }
 
+// An earlier clean that stopped after setting /boot/grub aside left none: the
+// chained pkexec step must not begin with a move of nothing, which would stop
+// it before grub-install. A dangling link is still something to move away.
+TEST(DeepCleanOldGrub, SetAsideOnlyWhatIsThere)
+{
+    const QString set_aside = QStringLiteral("mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old");
+    const QString note = QStringLiteral(
+        "\nNOTE: /boot/grub does not exist (an earlier run may have stopped before GRUB was reinstalled), so there is "
+        "nothing to set aside; GRUB recreates it.\n");
+    const struct {
+        const char *what;
+        std::function<void(ScenarioMachine &)> arrange;
+        bool sets_aside;
+    } cases[] = {
+        {"folder", [](ScenarioMachine &) {}, true},
+        {"nothing", [](ScenarioMachine &m) { QDir(m.root_path(QStringLiteral("/boot/grub"))).removeRecursively(); }, false},
+        {"dangling link",
+         [](ScenarioMachine &m) {
+             QDir(m.root_path(QStringLiteral("/boot/grub"))).removeRecursively();
+             QFile::link(m.root_path(QStringLiteral("/boot/grub-gone")), m.root_path(QStringLiteral("/boot/grub")));
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        DeepCleanMachine t;
+        t.prepare();
+        t.script(QStringLiteral("10_linux"));
+        t.dpkg_owning_all_but({});
+        c.arrange(t.m);
+        Ostrel window(t.m.machine(1000));
+        settle();
+
+        DialogAnswers answers;
+        answers.press(QMessageBox::Yes);
+        action_button(window, 7)->click();
+        ASSERT_TRUE(wait_for_log(window, QStringLiteral("Reboot to verify the menu."))) << c.what;
+        ASSERT_TRUE(wait_idle(window));
+
+        ASSERT_EQ(answers.seen().size(), 1) << c.what;
+        const QString text = answers.seen()[0].text;
+        EXPECT_EQ(text.contains(set_aside), c.sets_aside) << c.what;
+        EXPECT_EQ(text.contains(note), !c.sets_aside) << c.what;
+        QString script_line = QStringLiteral("mkdir -p /var/backups/ostrel && ");
+        if (c.sets_aside)
+            script_line += set_aside + QStringLiteral(" && ");
+        script_line += QStringLiteral("grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub");
+        EXPECT_EQ(t.m.calls_of(QStringLiteral("pkexec")), (QList<QStringList>{{"pkexec", "sh", "-c", script_line}}))
+            << c.what;
+        EXPECT_EQ(t.m.calls_of(QStringLiteral("mv")).size(), c.sets_aside ? 1 : 0) << c.what;
+        EXPECT_EQ(t.m.calls_of(QStringLiteral("grub-install")).size(), 1) << c.what;
+    }
+}
+
 // Each case on a fresh machine, as root and as a normal user; `arrange` shapes it.
 TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
 {
@@ -234,6 +302,31 @@ TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
         {[](DeepCleanMachine &t) { t.script(QStringLiteral("10_linux")); },
          "dpkg is not installed, so the scripts in /etc/grub.d that no package owns cannot be told apart from the "
          "packaged ones. Nothing was changed.",
+         false},
+        {[](DeepCleanMachine &t) {
+             t.script(QStringLiteral("00_header"));
+             t.script(QStringLiteral("10_linux"));
+             t.dpkg_failing("echo \"dpkg-query: error: parsing file '/var/lib/dpkg/status' near line 7\" >&2\nexit 2\n");
+         },
+         "dpkg -S failed with exit status 2, so the scripts in /etc/grub.d that no package owns cannot be told apart "
+         "from the packaged ones. Nothing was changed.\n\ndpkg said: dpkg-query: error: parsing file "
+         "'/var/lib/dpkg/status' near line 7",
+         true},
+        {[](DeepCleanMachine &t) {
+             t.script(QStringLiteral("10_linux"));
+             t.dpkg_failing("kill -KILL $$\n");
+         },
+         "dpkg -S was killed by signal 9, so the scripts in /etc/grub.d that no package owns cannot be told apart "
+         "from the packaged ones. Nothing was changed.\n\ndpkg printed no error message.",
+         true},
+        {[](DeepCleanMachine &t) {
+             t.script(QStringLiteral("10_linux"));
+             t.script_named_bytes("06_boot\xe9repair");
+             t.dpkg_owning_all_but({});
+         },
+         "The names of these files in /etc/grub.d are not valid UTF-8 (the odd bytes are shown as \\xNN), so the "
+         "deep clean cannot name them in its commands:\n    /etc/grub.d/06_boot\\xe9repair\nRename them by hand and "
+         "press the button again. Nothing was changed.",
          false},
     };
     for (const uid_t euid : {0U, 1000U}) {

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -220,8 +222,8 @@ TEST_F(StubDpkg, MisleadingOrMissingOutputStillGivesThePerPathAnswer)
     } cases[] = {
         {"printf 'pkg: %s\\n' \"$p\"", {}},  // claims every path
         {":", {}},                            // prints nothing
-        {"printf 'pkg: %s\\n' \"$p\"", "2"}, // calls with several paths always fail
-        {":", "2"},
+        {"printf 'pkg: %s\\n' \"$p\"", "1"}, // calls with several paths always claim a stray
+        {":", "1"},
     };
     for (const auto &c : cases) {
         install(foreign, c.print, c.batch_status);
@@ -241,6 +243,84 @@ TEST_F(StubDpkg, MissingDpkgRefusesRatherThanCallingEveryScriptForeign)
     const GrubScriptsSurvey empty = survey_grub_scripts(m.root_path(QStringLiteral("/empty/etc/grub.d")));
     EXPECT_FALSE(empty.refusal.has_value());
     EXPECT_TRUE(empty.foreign.isEmpty());
+}
+
+// Only exit status 1 means "not owned": any other failure of dpkg refuses the
+// clean, the fast form and the one-by-one reference alike, instead of making
+// 00_header and 10_linux foreign.
+TEST_F(StubDpkg, ExitStatusDecidesBetweenAnswerAndRefusal)
+{
+    for (const char *name : {"00_header", "06_bootrepair", "10_linux"})
+        m.write_file(QStringLiteral("/etc/grub.d/") + QString::fromUtf8(name), "#!/bin/sh\n");
+    const QStringList scripts = under_grub_d({"00_header", "06_bootrepair", "10_linux"});
+    const QString refusal_tail = QStringLiteral(
+        ", so the scripts in /etc/grub.d that no package owns cannot be told apart from the packaged ones. Nothing "
+        "was changed.\n\n");
+    const QByteArray broken_database = "printf 'dpkg-query: error: parsing file %s near line 7\\n' "
+                                       "/var/lib/dpkg/status >&2\nexit 2\n";
+    const struct {
+        const char *what;
+        QByteArray body; // the stub's shell code after `shift`; "$@" are the paths
+        QStringList foreign;
+        std::optional<int> code;
+        QString refusal;
+    } cases[] = {
+        {"every path owned", "exit 0\n", {}, {}, {}},
+        {"06_bootrepair not owned",
+         "for p in \"$@\"; do case \"$p\" in *06_*) s=1 ;; esac; done\nexit ${s:-0}\n",
+         {scripts[1]},
+         {},
+         {}},
+        {"broken database", broken_database, {}, 2,
+         "dpkg -S failed with exit status 2" + refusal_tail +
+             "dpkg said: dpkg-query: error: parsing file /var/lib/dpkg/status near line 7"},
+        {"killed by a signal", "kill -KILL $$\n", {}, -9,
+         "dpkg -S was killed by signal 9" + refusal_tail + "dpkg printed no error message."},
+        // The call about all paths answers 1; asked alone, 10_linux's file list is missing.
+        {"a later call fails",
+         "[ $# -gt 1 ] && exit 1\ncase \"$1\" in *10_linux) echo \"dpkg-query: files list file for package "
+         "'grub-common' is missing\" >&2; exit 2 ;; esac\nexit 0\n",
+         {},
+         2,
+         "dpkg -S failed with exit status 2" + refusal_tail +
+             "dpkg said: dpkg-query: files list file for package 'grub-common' is missing"},
+    };
+    for (const auto &c : cases) {
+        m.stub_script(QStringLiteral("dpkg"), "shift\n" + c.body);
+        const GrubScriptsSurvey survey = survey_grub_scripts(m.root_path(QStringLiteral("/etc/grub.d")));
+        EXPECT_EQ(survey.refusal.value_or(QString()), c.refusal) << c.what;
+        EXPECT_EQ(survey.foreign, c.foreign) << c.what;
+        for (const auto &ask : {unowned_paths, unowned_paths_one_by_one}) {
+            try {
+                EXPECT_EQ(ask(scripts), c.foreign) << c.what;
+                EXPECT_FALSE(c.code.has_value()) << c.what;
+            } catch (const DpkgQueryError &failure) {
+                EXPECT_EQ(failure.code(), c.code) << c.what;
+            }
+        }
+    }
+}
+
+TEST_F(StubDpkg, NameThatIsNotUtf8RefusesBeforeAskingDpkg)
+{
+    m.write_file(QStringLiteral("/etc/grub.d/00_header"), "#!/bin/sh\n");
+    const QByteArray folder = QFile::encodeName(m.root_path(QStringLiteral("/etc/grub.d")));
+    for (const QByteArray &name : {QByteArray("06_boot\xe9repair"), QByteArray("\xff")}) {
+        QFile file(QFile::decodeName(folder) + QStringLiteral("/placeholder"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        ASSERT_EQ(::rename((folder + "/placeholder").constData(), (folder + '/' + name).constData()), 0);
+    }
+    install({}, ":");
+
+    const GrubScriptListing listing = list_grub_scripts(m.root_path(QStringLiteral("/etc/grub.d")));
+    EXPECT_EQ(listing.paths, under_grub_d({"00_header"}));
+    EXPECT_EQ(listing.undecodable, (QStringList{"/etc/grub.d/06_boot\\xe9repair", "/etc/grub.d/\\xff"}));
+
+    const GrubScriptsSurvey survey = survey_grub_scripts(m.root_path(QStringLiteral("/etc/grub.d")));
+    EXPECT_EQ(survey.refusal, grub_scripts_undecodable_names_message(listing.undecodable));
+    EXPECT_TRUE(survey.foreign.isEmpty());
+    EXPECT_TRUE(call_sizes().isEmpty());
 }
 
 TEST_F(StubDpkg, DpkgThatCannotStartEndsTheSurveyWithToolStartError)
@@ -285,7 +365,8 @@ TEST(QuarantineThroughShell, EveryNameArrivesIntactAndNothingElseRuns)
     std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
     EXPECT_EQ(survey.foreign, under_grub_d(sorted));
 
-    const CommandStep step = pkexec_step(deep_clean_sequence(survey.foreign, QStringLiteral("/boot/efi")));
+    const CommandStep step =
+        pkexec_step(deep_clean_sequence(survey.foreign, QStringLiteral("/boot/efi"), OldGrub::Present));
     m.forget_calls();
     const ProcessResult result = run_process(step.argv);
     EXPECT_EQ(result.outcome, ProcessResult::Outcome::Exited);
@@ -293,9 +374,8 @@ TEST(QuarantineThroughShell, EveryNameArrivesIntactAndNothingElseRuns)
 
     QList<QStringList> expected{step.argv, {"mkdir", "-p", "/var/backups/ostrel"}};
     for (const QString &path : survey.foreign)
-        expected.append({"mv", path, "/var/backups/ostrel/"});
-    expected.append({"rm", "-rf", "/var/backups/ostrel/boot-grub-old"});
-    expected.append({"mv", "/boot/grub", "/var/backups/ostrel/boot-grub-old"});
+        expected.append({"mv", "--backup=numbered", path, "/var/backups/ostrel/"});
+    expected.append({"mv", "-T", "--backup=numbered", "/boot/grub", "/var/backups/ostrel/boot-grub-old"});
     expected.append({"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"});
     expected.append({"update-grub"});
     EXPECT_EQ(m.calls(), expected);

@@ -11,20 +11,8 @@ const QString TAIL = QStringLiteral(
     "partway (e.g. power loss mid-run), the system may not boot until repaired from a live USB. Do not run this on "
     "battery power.");
 
-TEST(DeepCleanSequence, QuarantinesEachForeignScriptByFullPathBetweenBackupFolderAndRebuild)
+void expect_steps(const CommandSequence &steps, const CommandSequence &expected)
 {
-    const CommandSequence steps =
-        deep_clean_sequence({QStringLiteral("/etc/grub.d/06_bootrepair"), QStringLiteral("/etc/grub.d/-f x")},
-                            QStringLiteral("/boot/efi"));
-    const CommandSequence expected{
-        {"Create backup folder", {"mkdir", "-p", "/var/backups/ostrel"}},
-        {"Quarantine 06_bootrepair", {"mv", "/etc/grub.d/06_bootrepair", "/var/backups/ostrel/"}},
-        {"Quarantine -f x", {"mv", "/etc/grub.d/-f x", "/var/backups/ostrel/"}},
-        {"Remove any previous /boot/grub backup", {"rm", "-rf", "/var/backups/ostrel/boot-grub-old"}},
-        {"Set aside the old /boot/grub", {"mv", "/boot/grub", "/var/backups/ostrel/boot-grub-old"}},
-        {"Reinstall GRUB (recreates /boot/grub)", {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"}},
-        {"Regenerate the boot menu", {"update-grub"}},
-    };
     ASSERT_EQ(steps.size(), expected.size());
     for (qsizetype i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].description, expected[i].description);
@@ -32,36 +20,111 @@ TEST(DeepCleanSequence, QuarantinesEachForeignScriptByFullPathBetweenBackupFolde
     }
 }
 
-TEST(DeepCleanSequence, WithoutForeignScriptsHasFiveSteps)
+// Every move keeps what the target already held under a numbered name; no step removes anything.
+TEST(DeepCleanSequence, QuarantinesEachForeignScriptByFullPathWithNumberedBackupsAndRemovesNothing)
 {
-    const CommandSequence steps = deep_clean_sequence({}, QStringLiteral("/boot/efi"));
-    ASSERT_EQ(steps.size(), 5);
+    const CommandSequence steps =
+        deep_clean_sequence({QStringLiteral("/etc/grub.d/06_bootrepair"), QStringLiteral("/etc/grub.d/-f x")},
+                            QStringLiteral("/boot/efi"), OldGrub::Present);
+    expect_steps(steps,
+                 {
+                     {"Create backup folder", {"mkdir", "-p", "/var/backups/ostrel"}},
+                     {"Quarantine 06_bootrepair",
+                      {"mv", "--backup=numbered", "/etc/grub.d/06_bootrepair", "/var/backups/ostrel/"}},
+                     {"Quarantine -f x", {"mv", "--backup=numbered", "/etc/grub.d/-f x", "/var/backups/ostrel/"}},
+                     {"Set aside the old /boot/grub",
+                      {"mv", "-T", "--backup=numbered", "/boot/grub", "/var/backups/ostrel/boot-grub-old"}},
+                     {"Reinstall GRUB (recreates /boot/grub)",
+                      {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"}},
+                     {"Regenerate the boot menu", {"update-grub"}},
+                 });
     for (const CommandStep &step : steps)
-        EXPECT_FALSE(step.description.startsWith(QStringLiteral("Quarantine")));
+        EXPECT_NE(step.argv.front(), QStringLiteral("rm"));
+}
+
+TEST(DeepCleanSequence, SetAsideStepOnlyWhenThereIsAnOldGrubFolder)
+{
+    const struct {
+        OldGrub old_grub;
+        QStringList descriptions;
+    } cases[] = {
+        {OldGrub::Present,
+         {"Create backup folder", "Set aside the old /boot/grub", "Reinstall GRUB (recreates /boot/grub)",
+          "Regenerate the boot menu"}},
+        {OldGrub::Absent, {"Create backup folder", "Reinstall GRUB (recreates /boot/grub)", "Regenerate the boot menu"}},
+    };
+    for (const auto &c : cases) {
+        QStringList descriptions;
+        for (const CommandStep &step : deep_clean_sequence({}, QStringLiteral("/boot/efi"), c.old_grub))
+            descriptions << step.description;
+        EXPECT_EQ(descriptions, c.descriptions);
+    }
 }
 
 TEST(DeepCleanExplanation, Cases)
 {
+    const QString no_grub_note = QStringLiteral(
+        "\nNOTE: /boot/grub does not exist (an earlier run may have stopped before GRUB was reinstalled), so there is "
+        "nothing to set aside; GRUB recreates it.\n");
     const struct {
         QStringList foreign;
         QStringList modified;
+        OldGrub old_grub;
         QString middle;
     } cases[] = {
-        {{}, {}, "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n"},
+        {{}, {}, OldGrub::Present, "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n"},
         {{"/etc/grub.d/06_bootrepair", "/etc/grub.d/25_custom_x"},
          {},
+         OldGrub::Present,
          "Foreign scripts found in /etc/grub.d (not owned by any package -- typically Boot-Repair leftovers):\n"
          "    06_bootrepair\n    25_custom_x\n"},
         {{},
          {"/etc/grub.d/40_custom", "/etc/grub.d/41_custom"},
+         OldGrub::Present,
          "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n"
          "\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review them manually if "
          "the mess persists:\n    /etc/grub.d/40_custom\n    /etc/grub.d/41_custom\n"},
+        {{}, {}, OldGrub::Absent,
+         "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n" + no_grub_note},
+        {{},
+         {"/etc/grub.d/40_custom"},
+         OldGrub::Absent,
+         "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n"
+         "\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review them manually if "
+         "the mess persists:\n    /etc/grub.d/40_custom\n" + no_grub_note},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(deep_clean_explanation(c.foreign, c.modified),
+        EXPECT_EQ(deep_clean_explanation(c.foreign, c.modified, c.old_grub),
                   QStringLiteral("FACTORY RESET of GRUB for the currently booted system.\n\n") + c.middle + TAIL);
     }
+}
+
+TEST(DeepCleanRefusalTexts, DpkgFailureNamesStatusAndFirstErrorLine)
+{
+    const QString middle = QStringLiteral(
+        ", so the scripts in /etc/grub.d that no package owns cannot be told apart from the packaged ones. Nothing "
+        "was changed.\n\n");
+    const struct {
+        int code;
+        QString line;
+        QString text;
+    } cases[] = {
+        {2, "dpkg-query: error: parsing file '/var/lib/dpkg/status' near line 7",
+         "dpkg -S failed with exit status 2" + middle +
+             "dpkg said: dpkg-query: error: parsing file '/var/lib/dpkg/status' near line 7"},
+        {-9, {}, "dpkg -S was killed by signal 9" + middle + "dpkg printed no error message."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(deep_clean_dpkg_failed_message(c.code, c.line), c.text);
+}
+
+TEST(DeepCleanRefusalTexts, UndecodableNamesAreListedOnePerLine)
+{
+    EXPECT_EQ(grub_scripts_undecodable_names_message({"/etc/grub.d/06_\\xff", "/etc/grub.d/\\xe9t\\xe9"}),
+              QStringLiteral("The names of these files in /etc/grub.d are not valid UTF-8 (the odd bytes are shown "
+                             "as \\xNN), so the deep clean cannot name them in its commands:\n"
+                             "    /etc/grub.d/06_\\xff\n    /etc/grub.d/\\xe9t\\xe9\n"
+                             "Rename them by hand and press the button again. Nothing was changed."));
 }
 
 TEST(DpkgSearchArgument, EscapesOnlyWhatDpkgReadsAsPattern)
