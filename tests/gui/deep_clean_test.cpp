@@ -275,7 +275,7 @@ TEST(DeepCleanOldGrub, SetAsideOnlyWhatIsThere)
         if (c.sets_aside)
             script_line += set_aside + QStringLiteral(" && ");
         script_line += QStringLiteral("grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub");
-        EXPECT_EQ(t.m.calls_of(QStringLiteral("pkexec")), (QList<QStringList>{{"pkexec", "sh", "-c", script_line}}))
+        EXPECT_EQ(t.m.calls_of(QStringLiteral("pkexec")), (QList<QStringList>{{"pkexec", "/bin/sh", "-c", script_line}}))
             << c.what;
         EXPECT_EQ(t.m.calls_of(QStringLiteral("mv")).size(), c.sets_aside ? 1 : 0) << c.what;
         EXPECT_EQ(t.m.calls_of(QStringLiteral("grub-install")).size(), 1) << c.what;

@@ -113,7 +113,7 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
         return calls;
     }
 
-    // As root each step is its own command; otherwise the steps run through one `pkexec sh -c`.
+    // As root each step is its own command; otherwise the steps run through one `pkexec /bin/sh -c`.
     QList<QStringList> privileged(const QString &script, const QList<QStringList> &steps) const
     {
         QList<QStringList> calls;
