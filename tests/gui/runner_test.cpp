@@ -193,3 +193,31 @@ TEST(ClosingWindow, ClosingTheWindowMidSequenceEndsTheProgram)
         EXPECT_FALSE(report.contains(QStringLiteral("WARNING: ThreadSanitizer")) && ours) << report.toStdString();
     }
 }
+
+TEST_F(RunnerTest, ARefusedKillAtTheTimeOutIsSaidWaitedForAndItsRealStatusLogged)
+{
+    // The refusal that a command pkexec made root gives a normal user's kill.
+    window->runner().set_signal_sender([](pid_t, int) {
+        errno = EPERM;
+        return -1;
+    });
+    window->runner().set_timeout(300ms);
+    const CommandStep root_chain = sh_step(QStringLiteral("As root (pkexec): update-grub"),
+                                           QStringLiteral("sleep 1.2; echo 'Generating grub configuration file ...'"));
+    window->runner().run_sequence({root_chain, sh_step(QStringLiteral("next"), QStringLiteral("echo next"))},
+                                  [this](bool all_ok) { done.append(all_ok); });
+    const QString warning = unkillable_message(root_chain, 300ms);
+    ASSERT_TRUE(wait_for_log(*window, warning));
+    // Past the time-out and still running: the actions stay disabled.
+    EXPECT_TRUE(window->runner().busy());
+    for (QPushButton *button : window->buttons())
+        EXPECT_FALSE(button->isEnabled());
+    ASSERT_TRUE(wait_until([this] { return !done.isEmpty(); }));
+    EXPECT_EQ(log_text(*window).mid(before.size()),
+              step_header(root_chain) + warning +
+                  QStringLiteral("Generating grub configuration file ...\n[exit status 0]\n"
+                                 "\n### next\n$ sh -c 'echo next'\nnext\n[exit status 0]\n"));
+    // Judged by its real status, as the notice after it will be.
+    EXPECT_EQ(done, QList<bool>{true});
+    EXPECT_TRUE(warning.contains(QStringLiteral("It runs as root, so it cannot be stopped from here.")));
+}

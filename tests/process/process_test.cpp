@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "exec/process.h"
+#include "exec/which.h"
 
 using namespace std::chrono_literals;
 using Outcome = ProcessResult::Outcome;
@@ -188,4 +189,129 @@ TEST(Process, LeaksNoDescriptorThreadOrZombieOverAThousandSteps)
     EXPECT_EQ(thread_count(), threads);
     int status;
     EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+}
+
+TEST(Process, ARefusedKillCanBeWaitedForUntilTheRealEnd)
+{
+    ProcessOptions options;
+    options.timeout = 200ms;
+    options.send_signal = [](pid_t, int) {
+        errno = EPERM;
+        return -1;
+    };
+    int reported = 0;
+    options.on_kill_refused = [&reported](const QString &) { ++reported; };
+    const ProcessResult waited =
+        run_process({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("sleep 0.7; echo late; echo warn >&2; exit 3")},
+                    options);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(waited.outcome, Outcome::Exited);
+    EXPECT_TRUE(waited.outlived_deadline);
+    EXPECT_EQ(waited.code, 3);
+    EXPECT_EQ(waited.out, QStringLiteral("late\n"));
+    EXPECT_EQ(waited.err, QStringLiteral("warn\n"));
+}
+
+TEST(Process, AKilledChildThatDoesNotEndIsNotWaitedForForEver)
+{
+    // A child stuck in the kernel survives SIGKILL; a kill that is "sent" but
+    // never delivered looks the same from here.
+    ProcessOptions options;
+    options.timeout = 200ms;
+    options.kill_grace = 300ms;
+    pid_t victim = -1;
+    options.send_signal = [&victim](pid_t pid, int) {
+        victim = pid;
+        return 0;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessResult r = run_process({QStringLiteral("sleep"), QStringLiteral("30")}, options);
+    EXPECT_EQ(r.outcome, Outcome::Stuck);
+    EXPECT_FALSE(r.failure.isEmpty());
+    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_GT(victim, 0);
+    ::kill(victim, SIGKILL); // the background reaper collects it
+    QElapsedTimer reap;
+    reap.start();
+    int status;
+    while (::waitpid(-1, &status, WNOHANG) != -1 && reap.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(Process, LookupAgreesWithWhichWhenPathIsUnsetOrEmpty)
+{
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(QStringLiteral("ostrel-here"));
+    QFile file(tool);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho here\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString old_dir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QByteArray saved = qgetenv("PATH");
+
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> path; // nullopt: unset
+        const char *tool;
+    };
+    const Case cases[] = {
+        {"unset: the system's default path", std::nullopt, "sh"},
+        {"unset: not the current directory", std::nullopt, "ostrel-here"},
+        {"empty: the current directory", QByteArray(""), "ostrel-here"},
+        {"empty: nothing else", QByteArray(""), "sh"},
+        {"a leading empty element", QByteArray(":/nonexistent"), "ostrel-here"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path)
+            qputenv("PATH", *c.path);
+        else
+            qunsetenv("PATH");
+        const bool found = which(QString::fromLatin1(c.tool));
+        const ProcessResult r = run_process({QString::fromLatin1(c.tool), QStringLiteral("-c"), QStringLiteral("true")});
+        EXPECT_EQ(found, r.outcome == Outcome::Exited) << "which says " << found;
+        EXPECT_TRUE(r.outcome == Outcome::Exited || r.outcome == Outcome::NotFound);
+    }
+    qputenv("PATH", saved);
+    QDir::setCurrent(old_dir);
+}
+
+// The child half of AChildWritesOnAfterTheProgramIsGone: starts a writer and
+// waits for it, until the parent kills this process.
+TEST(Outliving, DISABLED_ChildStartsAWriter)
+{
+    const QString mark = qEnvironmentVariable("OSTREL_TEST_MARK");
+    run_process({QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("sleep 0.8; seq 1 20000; seq 1 20000 >&2; : > \"$OSTREL_TEST_MARK\"")});
+    ADD_FAILURE() << "the parent should have killed us before the writer ended: " << mark.toStdString();
+}
+
+TEST(Outliving, AChildWritesOnAfterTheProgramIsGone)
+{
+    QTemporaryDir dir;
+    const QString mark = dir.filePath(QStringLiteral("written"));
+    qputenv("OSTREL_TEST_MARK", QFile::encodeName(mark));
+    const QByteArray program = QFile::encodeName(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl(program.constData(), program.constData(), "--gtest_also_run_disabled_tests",
+                "--gtest_filter=Outliving.DISABLED_ChildStartsAWriter", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(child, 0);
+    QThread::msleep(300);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    // The writer, now without its parent, writes its 200 kB and ends normally.
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(mark) && clock.elapsed() < 10'000)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFile::exists(mark)) << "the writer died with the program";
 }
