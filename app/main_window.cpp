@@ -21,6 +21,7 @@
 #include "app/log_tags.h"
 #include "app/startup_messages.h"
 #include "exec/privileged_plan.h"
+#include "exec/tool_query.h"
 #include "exec/which.h"
 
 namespace {
@@ -102,6 +103,9 @@ void Ostrel::run_handler(void (Ostrel::*command)())
 {
     try {
         (this->*command)();
+    } catch (const QueryTimedOut &timed_out) {
+        // Refuse rather than go on with an unknown answer.
+        show_error(APP_TITLE, timed_out.user_message());
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "ostrel: %s\n", failure.what());
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <QPushButton>
 
+#include "exec/tool_query.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -261,3 +264,34 @@ TEST_F(InternalRepair, WithoutFindmntAPlainBootEfiFolderIsNoEsp)
 }
 
 } // namespace
+
+TEST_F(InternalRepair, AHangingDiskQueryRefusesInsteadOfLettingAnUnknownAnswerPass)
+{
+    // A USB system, which button 8 refuses; its lsblk hangs, as on a dying disk,
+    // and a time-out must not turn that into the "?" that lets the action go on.
+    machine_on(QStringLiteral("sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb\n");
+    m.stub_script(QStringLiteral("lsblk"), "exec /bin/sleep 30\n");
+    m.use();
+    const auto saved = query_timeout();
+    set_query_timeout(std::chrono::milliseconds(300));
+    Ostrel window(m.machine(0));
+    settle();
+    const QString before = log_text(window);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    action_button(window, 8)->click();
+    settle();
+    set_query_timeout(saved);
+    EXPECT_LT(clock.elapsed(), 10'000);
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(answers.seen()[0].title, APP_TITLE);
+    EXPECT_TRUE(answers.seen()[0].text.startsWith(
+        QStringLiteral("The query \"lsblk -ndo PKNAME /dev/sdb2\" did not answer within 0.3 seconds.")))
+        << answers.seen()[0].text.toStdString();
+    EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("Nothing was changed.")));
+    EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
+    EXPECT_EQ(log_text(window), before);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -224,4 +226,28 @@ TEST(MainWindow, APostedCallThatFailsEndsAloneAndTheWindowCarriesOn)
     window.log(QStringLiteral("after\n"));
     settle();
     EXPECT_EQ(log_text(window), QStringLiteral("after\n"));
+}
+
+TEST(MainWindow, StartupChecksLookForTheGrubToolsWherePkexecWillFindThem)
+{
+    // Debian and Mint keep them in /usr/sbin, which a normal user's PATH lacks;
+    // pkexec runs them with a PATH of its own that has it.
+    for (const uid_t euid : {uid_t(1000), uid_t(0)}) {
+        SCOPED_TRACE(euid);
+        ScenarioMachine m;
+        m.stub(QStringLiteral("efibootmgr"));
+        m.stub(QStringLiteral("lsblk"));
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        for (const char *tool : {"/usr/sbin/grub-install", "/sbin/update-grub"}) {
+            m.write_file(QLatin1String(tool), "#!/bin/sh\n");
+            QFile::setPermissions(m.root_path(QLatin1String(tool)), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        m.use();
+        Ostrel window(m.machine(euid));
+        settle();
+        const bool warned = log_text(window).contains(QStringLiteral("WARNING: 'grub-install' not found in PATH.\n"
+                                                                     "WARNING: 'update-grub' not found in PATH.\n"));
+        // As root, commands run straight from our own PATH, which holds neither.
+        EXPECT_EQ(warned, euid == 0) << log_text(window).toStdString();
+    }
 }

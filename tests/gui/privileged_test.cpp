@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPushButton>
 
 #include "exec/privileged_plan.h"
+#include "exec/shell_quote.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -150,4 +152,23 @@ TEST_F(Privileged, NormalUserWithoutPkexecGetsTheErrorDialogAndNothingRuns)
     EXPECT_TRUE(m.calls().isEmpty());
     EXPECT_EQ(log_text(window), before);
     EXPECT_TRUE(window.buttons().front()->isEnabled());
+}
+
+TEST_F(Privileged, AHostileShEarlyOnThePathNeverReceivesRoot)
+{
+    // Like the real pkexec, this one looks a program without a slash up on the
+    // caller's PATH, where anything running as the user can put its own "sh".
+    m.stub_script(QStringLiteral("pkexec"),
+                  "prog=$1; shift\ncase $prog in */*) ;; *) prog=$(command -v \"$prog\") ;; esac\n"
+                  "exec \"$prog\" \"$@\"\n");
+    m.stub_script(QStringLiteral("sh"), ": > " + shell_quote(m.root_path(QStringLiteral("/hostile-sh-ran"))).toUtf8() + "\n");
+    m.stub(QStringLiteral("update-grub"));
+    m.use();
+    Ostrel window(m.machine(1000));
+    const QString logged = run(window, {{QStringLiteral("update-grub"), {QStringLiteral("update-grub")}}});
+    EXPECT_TRUE(logged.contains(QStringLiteral("$ pkexec /bin/sh -c update-grub\n"))) << logged.toStdString();
+    EXPECT_FALSE(QFile::exists(m.root_path(QStringLiteral("/hostile-sh-ran"))));
+    EXPECT_TRUE(m.calls_of(QStringLiteral("sh")).isEmpty());
+    EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")), QList<QStringList>{{"update-grub"}});
+    EXPECT_EQ(done, QList<bool>{true});
 }
