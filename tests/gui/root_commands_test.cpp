@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QPushButton>
+
+#include "exec/shell_quote.h"
+#include "support/scenario_machine.h"
+#include "support/window_driver.h"
+
+// For every changing button, what ran as root is exactly what the
+// confirmation listed: the "$" lines of the dialog, in order, are the
+// renderings of the calls that the recording stubs saw inside the pkexec call.
+
+namespace {
+
+struct Case {
+    const char *name;
+    int button;
+    std::function<void(ScenarioMachine &)> machine;
+    std::function<void(DialogAnswers &)> answers;
+};
+
+void internal_machine(ScenarioMachine &m)
+{
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, "/dev/sda1\n");
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, "/dev/sda2\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sda2"}, "sda\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sda1"}, "sda\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/sda"}, "sata\n");
+}
+
+void usb_machine(ScenarioMachine &m)
+{
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, "/dev/sdb1\n");
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, "/dev/sdb2\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sdb2"}, "sdb\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sdb1"}, "sdb\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/sdb"}, "usb\n");
+}
+
+// A USB system that mounts the internal drive's ESP: button 5 offers the fstab switch.
+void usb_machine_with_internal_esp(ScenarioMachine &m)
+{
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, "/dev/sda1\n");
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, "/dev/sdb2\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sdb2"}, "sdb\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sda1"}, "sda\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/sdb"}, "usb\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/sda"}, "sata\n");
+    m.answer(QStringLiteral("lsblk"), {"-nlo", "PATH,FSTYPE,UUID", "/dev/sdb"},
+             "/dev/sdb\n/dev/sdb1 vfat 5A3C-19EF\n/dev/sdb2 ext4 0b6c2f6e-3c1d-4f4a-9a53-6c1f2e3d4b5a\n");
+}
+
+void grub_scripts(ScenarioMachine &m)
+{
+    internal_machine(m);
+    m.write_file(QStringLiteral("/etc/grub.d/10_linux"), "#!/bin/sh\n");
+    m.write_file(QStringLiteral("/etc/grub.d/06_bootrepair"), "#!/bin/sh\n");
+    m.write_file(QStringLiteral("/boot/grub/grub.cfg"), "menuentry 'Linux Mint' {}\n");
+    // Owns 10_linux only.
+    m.stub_script(QStringLiteral("dpkg"), "for p in \"$@\"; do case $p in *06_bootrepair) exit 1 ;; esac; done\n");
+}
+
+void yes(DialogAnswers &answers)
+{
+    answers.press(QMessageBox::Yes);
+}
+
+// The "$" lines of a confirmation, without their indentation.
+QStringList command_lines(const QString &confirmation)
+{
+    QStringList lines;
+    for (const QString &line : confirmation.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("  $ ")))
+            lines << line.mid(4);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(RootCommands, WhatRanAsRootIsExactlyWhatTheConfirmationListed)
+{
+    const Case cases[] = {
+        {"3 rebuild menu", 3, internal_machine, yes},
+        {"4 reinstall internal", 4, internal_machine, yes},
+        {"5 fstab switch", 5, usb_machine_with_internal_esp, yes},
+        {"5 portable install with the boot-order restore", 5, usb_machine, yes},
+        {"6 boot order", 6, internal_machine,
+         [](DialogAnswers &answers) { answers.type(QStringLiteral("0001,0000")).press(QMessageBox::Yes); }},
+        {"7 deep clean", 7, grub_scripts, yes},
+        {"8 post-upgrade repair", 8, internal_machine, yes},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenarioMachine m;
+        m.link_real(QStringLiteral("sh"));
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        m.make_dir(QStringLiteral("/etc/grub.d"));
+        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        for (const char *tool : {"grub-install", "update-grub", "cp", "sed", "umount", "mount", "mkdir", "mv"})
+            m.stub(QString::fromLatin1(tool));
+        m.stub_script(QStringLiteral("efibootmgr"),
+                      "[ $# -eq 0 ] && exec /bin/cat " OSTREL_SOURCE_DIR "/tests/fixtures/efibootmgr/windows_and_mint.txt\nexit 0\n");
+        c.machine(m);
+        m.use();
+        Ostrel window(m.machine(1000));
+        settle();
+        DialogAnswers answers;
+        c.answers(answers);
+        action_button(window, c.button)->click();
+        ASSERT_TRUE(wait_for_log(window, QStringLiteral("[ OK ] Changes written")));
+        ASSERT_TRUE(wait_idle(window));
+
+        const auto confirmation = std::find_if(answers.seen().begin(), answers.seen().end(),
+                                               [](const SeenDialog &d) { return d.kind == QLatin1String("question"); });
+        ASSERT_NE(confirmation, answers.seen().end());
+        const QList<QStringList> calls = m.calls();
+        const auto elevated = std::find_if(calls.begin(), calls.end(),
+                                           [](const QStringList &call) { return call.first() == QLatin1String("pkexec"); });
+        ASSERT_NE(elevated, calls.end());
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const QStringList &call) { return call.first() == QLatin1String("pkexec"); }),
+                  1)
+            << "one password for the whole action";
+        QStringList as_root;
+        for (auto call = elevated + 1; call != calls.end(); ++call)
+            as_root << render_argv(*call);
+        // Button 5's switch checks the new mount with the user's own rights afterwards.
+        if (c.button == 5 && as_root.size() > 5)
+            as_root = as_root.mid(0, 5);
+        EXPECT_EQ(as_root, command_lines(confirmation->text));
+    }
+}
