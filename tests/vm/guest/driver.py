@@ -16,8 +16,12 @@ Usage: driver.py OUTDIR STEP...
   done-ok          wait until the log reports the action's end; it must be the success line
   done-any         wait until the log reports the action's end, either line
   quiet:SECONDS    for SECONDS, no action may end and no dialog may appear
+  close-window     ask the main window to close, as a window manager's close button does
+  answer:TEXT      a dialog must appear; press its button TEXT ("_" stands for a space)
+  exits            the program must end by itself, with exit status 0
 Exit status 0 only when every step went as stated.
 """
+import ctypes
 import os
 import subprocess
 import sys
@@ -361,6 +365,63 @@ def step_quiet(app, secs, state):
     note("nothing happened for %s s" % secs)
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+def step_close_window(app, state):
+    """Sends WM_DELETE_WINDOW, as a window manager does for its close button (Xvfb runs none)."""
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x.XOpenDisplay(None)
+    if not dpy:
+        raise StepFailed("cannot open the X display")
+    event = (ctypes.c_byte * 192)()  # an XEvent is a union of 24 longs
+    msg = XClientMessageEvent.from_buffer(event)
+    msg.type = 33  # ClientMessage
+    msg.window = int(app.main_wid)
+    msg.message_type = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    msg.format = 32
+    msg.data[0] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    msg.data[1] = 0  # CurrentTime
+    x.XSendEvent(dpy, int(app.main_wid), 0, 0, ctypes.byref(event))
+    x.XFlush(dpy)
+    x.XCloseDisplay(dpy)
+    note("asked the main window to close")
+
+
+def step_answer(app, text, state):
+    want = text.replace("_", " ")
+    d = wait_dialog(app, "a dialog with the button %r" % want)
+    names = [b.name for b in buttons(d)]
+    note("dialog %r: %s; buttons %r" % (d.name, dialog_text(d), names))
+    match = [b for b in buttons(d) if b.name == want]
+    if not match:
+        raise StepFailed("no button %r in the dialog; buttons are %r" % (want, names))
+    click(match[0])
+    poll("the dialog to close", lambda: not app.dialogs(), 10)
+    note("pressed %r" % want)
+
+
+def step_exits(app, state):
+    end = time.monotonic() + ACTION_DEADLINE
+    while app.proc.poll() is None:
+        if time.monotonic() > end:
+            raise StepFailed("the program did not end within %ss" % ACTION_DEADLINE)
+        time.sleep(0.5)
+    if app.proc.returncode != 0:
+        raise StepFailed("the program ended with status %s" % app.proc.returncode)
+    note("the program ended by itself, status 0")
+
+
 def main():
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1")
@@ -400,6 +461,12 @@ def main():
                 step_done(app, state, False)
             elif kind == "quiet":
                 step_quiet(app, float(arg), state)
+            elif kind == "close-window":
+                step_close_window(app, state)
+            elif kind == "answer":
+                step_answer(app, arg, state)
+            elif kind == "exits":
+                step_exits(app, state)
             else:
                 raise StepFailed("unknown step %r" % s)
         note("PASS: all steps done")
@@ -411,8 +478,9 @@ def main():
         rc = 1
     finally:
         try:
-            with open(os.path.join(OUT, "ostrel-log.txt"), "w") as f:
-                f.write(app.log_text())
+            if proc.poll() is None:
+                with open(os.path.join(OUT, "ostrel-log.txt"), "w") as f:
+                    f.write(app.log_text())
         except Exception as e:  # noqa: BLE001
             note("could not read the log: %s" % e)
         for d in (app.dialogs() if proc.poll() is None and app.acc else []):

@@ -1,12 +1,18 @@
-# Button 5 pressed twice on the USB-booted system whose fstab mounts the internal ESP.
+# Button 5 pressed twice on the USB-booted system whose fstab mounts the internal ESP, by the
+# normal user through the real pkexec: each press must ask for root exactly once.
 . ./common.sh
 require "booted the USB system" system_is usb
 require "/ is on a usb disk" eq "$(tran_of_mount /)" usb
 require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
 install_ostrel
 cp /etc/fstab /tmp/fstab.orig
+# pkexec writes one journal line per program it runs as root for someone.
+pkexec_runs() { journalctl --sync 2>/dev/null; sleep 1; journalctl -o cat _COMM=pkexec | grep -c 'Executing command'; }
+runs0=$(pkexec_runs)
 require "first press: the program ran the action to its success line" \
-  drive root button5-first click:5 confirm done-ok
+  drive tester button5-first click:5 confirm done-ok
+runs1=$(pkexec_runs)
+check "first press: pkexec ran exactly one command as root (journal: $runs0 -> $runs1)" eq "$((runs1 - runs0))" 1
 check "backup /etc/fstab.ostrel.bak is the old fstab" cmp /etc/fstab.ostrel.bak /tmp/fstab.orig
 check "/etc/fstab mounts /boot/efi from the USB ESP" \
   grep -Eq '^UUID=5E6F-7A8B[[:space:]]+/boot/efi[[:space:]]' /etc/fstab
@@ -15,7 +21,11 @@ check "/boot/efi's disk is the usb disk" eq "$(tran_of_mount /boot/efi)" usb
 diff -u /tmp/fstab.orig /etc/fstab
 findmnt /boot/efi
 require "second press: the program ran the action to its success line" \
-  drive root button5-second click:5 confirm done-ok
+  drive tester button5-second click:5 confirm done-ok
+runs2=$(pkexec_runs)
+check "second press: install, menu and boot order under one pkexec call (journal: $runs1 -> $runs2)" \
+  eq "$((runs2 - runs1))" 1
+journalctl -o cat _COMM=pkexec | tail -n 4
 check "/boot/efi still the USB ESP" eq "$(uuid_of_mount /boot/efi)" 5E6F-7A8B
 check "EFI/BOOT/BOOTX64.EFI on the USB ESP" test -s /boot/efi/EFI/BOOT/BOOTX64.EFI
 check "BOOTX64.EFI is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/BOOT/BOOTX64.EFI)" MZ

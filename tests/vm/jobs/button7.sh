@@ -1,4 +1,6 @@
 # Button 7 with a foreign script in /etc/grub.d.
+# Args via env: AS_USER (root|tester); DRIVE_STEPS, the driver's steps (default: press, confirm,
+# wait for the success line), e.g. with the window closed right after the confirmation.
 . ./common.sh
 require "booted the internal system" system_is internal
 install_ostrel
@@ -11,8 +13,9 @@ require "no package owns the planted script" sh -c '! dpkg -S /etc/grub.d/42_for
 cp /etc/grub.d/42_foreign /tmp/foreign.orig
 echo old > /boot/grub/ostrel-old-grub-marker
 sync; touch /tmp/before; sleep 1.1
-require "the program ran the action to its success line" \
-  drive "$AS_USER" button7 click:7 confirm done-ok
+# shellcheck disable=SC2086 # the steps are words
+require "the program ran the action to its end (${DRIVE_STEPS:-click:7 confirm done-ok})" \
+  drive "$AS_USER" button7 ${DRIVE_STEPS:-click:7 confirm done-ok}
 check "foreign script moved to /var/backups/ostrel" cmp /var/backups/ostrel/42_foreign /tmp/foreign.orig
 check "foreign script gone from /etc/grub.d" test ! -e /etc/grub.d/42_foreign
 check "packaged scripts kept in /etc/grub.d" test -x /etc/grub.d/10_linux
