@@ -1,6 +1,6 @@
 #include <QInputDialog>
 
-#include "actions/boot_order_input.h"
+#include "actions/boot_order_change_plan.h"
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
 #include "exec/tool_query.h"
@@ -37,8 +37,8 @@ void Ostrel::action_boot_order()
         return;
     }
 
-    const QStringList set_order = boot_tools::efibootmgr_set_order(*order);
-    if (!confirm(BOOT_ORDER_CONFIRM_TITLE, {set_order}))
+    const CommandSequence commands = boot_order_sequence(*order);
+    if (!confirm(BOOT_ORDER_CONFIRM_TITLE, argv_list(commands)))
         return;
-    run_privileged({{QStringLiteral("efibootmgr -o"), set_order}});
+    run_privileged(commands);
 }

@@ -1,6 +1,5 @@
-#include "actions/internal_repair_texts.h"
+#include "actions/internal_repair_plan.h"
 #include "app/main_window.h"
-#include "probe/boot_tools.h"
 
 void Ostrel::action_reinstall_internal()
 {
@@ -9,11 +8,10 @@ void Ostrel::action_reinstall_internal()
         show_error(APP_TITLE, reinstall_internal_no_esp_message());
         return;
     }
-    const QStringList install = boot_tools::grub_install_internal(*esp);
-    const QStringList update = boot_tools::update_grub();
-    if (!confirm(REINSTALL_INTERNAL_TITLE, {install, update}, reinstall_internal_explanation(*esp)))
+    const CommandSequence commands = reinstall_internal_sequence(*esp);
+    if (!confirm(REINSTALL_INTERNAL_TITLE, argv_list(commands), reinstall_internal_explanation(*esp)))
         return;
-    run_privileged({{QStringLiteral("grub-install (internal ESP)"), install}, {QStringLiteral("update-grub"), update}});
+    run_privileged(commands);
 }
 
 void Ostrel::action_post_upgrade()
@@ -35,9 +33,8 @@ void Ostrel::action_post_upgrade()
         return;
     }
 
-    const QStringList install = boot_tools::grub_install_internal(*esp);
-    const QStringList update = boot_tools::update_grub();
-    if (!confirm(POST_UPGRADE_TITLE, {install, update},
+    const CommandSequence commands = post_upgrade_sequence(*esp);
+    if (!confirm(POST_UPGRADE_TITLE, argv_list(commands),
                  post_upgrade_explanation(root_dev, root_tran, esp_dev, esp_tran)))
         return;
 
@@ -46,7 +43,5 @@ void Ostrel::action_post_upgrade()
         if (all_ok)
             log(post_upgrade_next_step_note(), QStringLiteral("status"));
     };
-    run_privileged({{QStringLiteral("Reinstall GRUB to internal ESP"), install},
-                    {QStringLiteral("Rebuild boot menu"), update}},
-                   after);
+    run_privileged(commands, after);
 }

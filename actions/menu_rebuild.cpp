@@ -1,13 +1,10 @@
+#include "actions/menu_rebuild_plan.h"
 #include "app/main_window.h"
-#include "probe/boot_tools.h"
 
 void Ostrel::action_update_grub()
 {
-    const QStringList update = boot_tools::update_grub();
-    const QString tip = QStringLiteral(
-        "Tip: if you want the external Mint in the menu, plug the external drive in BEFORE running this. "
-        "This action rewrites the menu only; it does not touch the EFI bootloader.");
-    if (!confirm(QStringLiteral("Rebuild boot menu"), {update}, tip))
+    const CommandSequence commands = menu_rebuild_sequence();
+    if (!confirm(MENU_REBUILD_TITLE, argv_list(commands), MENU_REBUILD_TIP))
         return;
-    run_privileged({{QStringLiteral("update-grub"), update}});
+    run_privileged(commands);
 }

@@ -1,5 +1,4 @@
-#include "actions/fstab_switch.h"
-#include "actions/portable_install_texts.h"
+#include "actions/portable_install_plan.h"
 #include "app/main_window.h"
 #include "probe/boot_tools.h"
 

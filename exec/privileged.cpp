@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "app/main_window.h"
+#include "exec/elevation.h"
 #include "exec/privileged_plan.h"
 #include "exec/which.h"
 
@@ -37,14 +38,14 @@ void Ostrel::run_privileged(const CommandSequence &commands, OnDone on_done)
 
 void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport on_report)
 {
-    CommandSequence to_run = commands;
-    if (!machine_.is_root()) {
-        if (!which(QStringLiteral("pkexec"))) {
-            show_error(APP_TITLE, NO_PKEXEC_MESSAGE);
-            return;
-        }
-        to_run = {pkexec_step(commands)};
+    // As root pkexec is never looked for.
+    const bool is_root = machine_.is_root();
+    const Elevation route = choose_elevation(is_root, !is_root && which(QStringLiteral("pkexec")));
+    if (route == Elevation::Unavailable) {
+        show_error(APP_TITLE, NO_PKEXEC_MESSAGE);
+        return;
     }
+    const CommandSequence to_run = route == Elevation::Direct ? commands : CommandSequence{pkexec_step(commands)};
     if (runner_.busy()) {
         inform(Runner::ALREADY_RUNNING);
         return;

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 
-#include "actions/portable_install_texts.h"
+#include "actions/portable_install_plan.h"
 #include "exec/shell_quote.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"

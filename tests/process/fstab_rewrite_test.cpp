@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "actions/fstab_switch.h"
+#include "actions/portable_install_plan.h"
 #include "exec/privileged_plan.h"
 #include "exec/process.h"
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "exec/command_step.h"
+
 // What buttons 4 and 8 say: their refusals, the explanations in their
 // confirmations and the note that follows a successful button 8.
 
@@ -17,3 +19,8 @@ QString post_upgrade_usb_refusal(const QString &root_dev);
 QString post_upgrade_explanation(const QString &root_dev, const QString &root_tran, const QString &esp_dev,
                                  const QString &esp_tran);
 QString post_upgrade_next_step_note();
+
+// Both buttons reinstall GRUB into `esp` under the id "ubuntu", then rebuild
+// the menu; only the descriptions differ.
+CommandSequence reinstall_internal_sequence(const QString &esp);
+CommandSequence post_upgrade_sequence(const QString &esp);

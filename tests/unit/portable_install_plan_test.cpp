@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actions/fstab_switch.h"
-#include "actions/portable_install_texts.h"
+#include "actions/portable_install_plan.h"
 
 namespace {
 

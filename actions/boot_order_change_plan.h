@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "exec/command_step.h"
+
 // The boot order the user types for button 6, and what that button says.
 
 inline const QString BOOT_ORDER_INPUT_TITLE = QStringLiteral("Change boot order");
@@ -20,3 +22,6 @@ QString efibootmgr_failed_message(const QString &error);
 // nothing else) removed and its letters as typed, when every comma-separated
 // piece is four characters from "0123456789ABCDEFabcdef"; nullopt otherwise.
 std::optional<QString> boot_order_from_input(const QString &typed);
+
+// `efibootmgr -o {order}`, the one command button 6 confirms and runs.
+CommandSequence boot_order_sequence(const QString &order);

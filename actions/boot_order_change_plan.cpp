@@ -1,6 +1,8 @@
-#include "actions/boot_order_input.h"
+#include "actions/boot_order_change_plan.h"
 
 #include <QStringList>
+
+#include "probe/boot_tools.h"
 
 namespace {
 
@@ -44,4 +46,9 @@ std::optional<QString> boot_order_from_input(const QString &typed)
         }
     }
     return order;
+}
+
+CommandSequence boot_order_sequence(const QString &order)
+{
+    return {{QStringLiteral("efibootmgr -o"), boot_tools::efibootmgr_set_order(order)}};
 }

@@ -1,4 +1,6 @@
-#include "actions/internal_repair_texts.h"
+#include "actions/internal_repair_plan.h"
+
+#include "probe/boot_tools.h"
 
 QString reinstall_internal_no_esp_message()
 {
@@ -55,4 +57,16 @@ QString post_upgrade_next_step_note()
                           "NEXT STEP: reboot, verify the menu looks correct,\n"
                           "then boot into the external Mint and press button 5\n"
                           "to restore its portable boot loader.\n");
+}
+
+CommandSequence reinstall_internal_sequence(const QString &esp)
+{
+    return {{QStringLiteral("grub-install (internal ESP)"), boot_tools::grub_install_internal(esp)},
+            {QStringLiteral("update-grub"), boot_tools::update_grub()}};
+}
+
+CommandSequence post_upgrade_sequence(const QString &esp)
+{
+    return {{QStringLiteral("Reinstall GRUB to internal ESP"), boot_tools::grub_install_internal(esp)},
+            {QStringLiteral("Rebuild boot menu"), boot_tools::update_grub()}};
 }
