@@ -12,21 +12,31 @@ include(GNUInstallDirs)
 set(OSTREL_APP_ID io.github.ostrel.Ostrel)
 set(OSTREL_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# The Debian revision of this upstream version; its changelog entry is generated
+# with it.
+set(OSTREL_DEB_RELEASE 1)
+
+# The version in the manual, the metadata's release and the Debian changelog
+# comes from project(VERSION); configure_file fills it in at configure time.
+set(OSTREL_GENERATED_DIR ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${OSTREL_PACKAGING_DIR}/ostrel.1.in ${OSTREL_GENERATED_DIR}/ostrel.1 @ONLY)
+configure_file(${OSTREL_PACKAGING_DIR}/changelog.in ${OSTREL_GENERATED_DIR}/changelog @ONLY)
+configure_file(${OSTREL_PACKAGING_DIR}/${OSTREL_APP_ID}.metainfo.xml.in
+  ${OSTREL_GENERATED_DIR}/${OSTREL_APP_ID}.metainfo.xml @ONLY)
+
 # lintian wants the manual and the Debian changelog compressed; -n keeps the
 # name and time stamp out so that two builds give the same bytes.
-set(OSTREL_MAN_GZ ${CMAKE_BINARY_DIR}/packaging/ostrel.1.gz)
-set(OSTREL_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+set(OSTREL_MAN_GZ ${OSTREL_GENERATED_DIR}/ostrel.1.gz)
+set(OSTREL_CHANGELOG_GZ ${OSTREL_GENERATED_DIR}/changelog.Debian.gz)
 add_custom_command(
   OUTPUT ${OSTREL_MAN_GZ}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-  COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${OSTREL_PACKAGING_DIR}/ostrel.1 ${OSTREL_MAN_GZ}
-  DEPENDS ${OSTREL_PACKAGING_DIR}/ostrel.1
+  COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${OSTREL_GENERATED_DIR}/ostrel.1 ${OSTREL_MAN_GZ}
+  DEPENDS ${OSTREL_GENERATED_DIR}/ostrel.1
   VERBATIM)
 add_custom_command(
   OUTPUT ${OSTREL_CHANGELOG_GZ}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-  COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${OSTREL_PACKAGING_DIR}/changelog ${OSTREL_CHANGELOG_GZ}
-  DEPENDS ${OSTREL_PACKAGING_DIR}/changelog
+  COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${OSTREL_GENERATED_DIR}/changelog ${OSTREL_CHANGELOG_GZ}
+  DEPENDS ${OSTREL_GENERATED_DIR}/changelog
   VERBATIM)
 add_custom_target(ostrel_docs ALL DEPENDS ${OSTREL_MAN_GZ} ${OSTREL_CHANGELOG_GZ})
 
@@ -39,7 +49,7 @@ target_link_options(ostrel PRIVATE "$<$<CONFIG:Release>:LINKER:-z,relro;LINKER:-
 install(TARGETS ostrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${OSTREL_PACKAGING_DIR}/${OSTREL_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${OSTREL_PACKAGING_DIR}/${OSTREL_APP_ID}.metainfo.xml
+install(FILES ${OSTREL_GENERATED_DIR}/${OSTREL_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${OSTREL_PACKAGING_DIR}/${OSTREL_APP_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -66,7 +76,7 @@ the user says yes, as root through one pkexec prompt.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${OSTREL_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION admin)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

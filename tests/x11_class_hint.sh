@@ -2,9 +2,10 @@
 # The dock matches the window to its launcher by WM_CLASS, so it must read
 # "ostrel", "Ostrel" however the binary is started: under another file name,
 # with RESOURCE_NAME set, or with a -name option.
-# Usage: x11_class_hint.sh <ostrel binary>
+# Usage: x11_class_hint.sh <ostrel binary> <window title>
 set -eu
 binary=$1
+title=$2
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$binary" "$work/renamed-binary"
@@ -15,7 +16,7 @@ check() {
   pid=$!
   class=""
   for _ in $(seq 1 100); do
-    class=$(xprop -name "Ostrel vers 3.2.0" WM_CLASS 2>/dev/null || true)
+    class=$(xprop -name "$title" WM_CLASS 2>/dev/null || true)
     [ -n "$class" ] && break
     sleep 0.1
   done

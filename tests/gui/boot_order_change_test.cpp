@@ -15,7 +15,7 @@ const QString PROMPT = QStringLiteral(
     "first = highest priority. Example:  0001,0000,0003");
 const QString INVALID = QStringLiteral(
     "That doesn't look like a valid BootOrder (expected comma-separated 4-digit hex numbers).");
-const QString APP = QStringLiteral("Ostrel vers 3.2.0");
+const QString APP = QStringLiteral("Ostrel vers " OSTREL_VERSION);
 
 struct BootOrderChange : ::testing::Test {
     ScenarioMachine m;

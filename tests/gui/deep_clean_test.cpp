@@ -346,7 +346,7 @@ TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
 
             ASSERT_EQ(answers.seen().size(), 1) << c.message.toStdString();
             EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-            EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+            EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers " OSTREL_VERSION));
             EXPECT_EQ(answers.seen()[0].text, c.message);
             EXPECT_EQ(!t.asked().isEmpty(), c.asks_dpkg) << c.message.toStdString();
             EXPECT_TRUE(t.calls_after_survey().isEmpty()) << c.message.toStdString();

@@ -164,7 +164,7 @@ TEST_F(InternalRepair, FromUsbButtonEightRefusesWhileButtonFourDoesNotAsk)
     settle();
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers " OSTREL_VERSION));
     EXPECT_EQ(answers.seen()[0].text,
               QStringLiteral("You appear to be booted from a USB drive (/dev/sdb2).\n\nButton 8 is meant to repair the "
                              "INTERNAL drive's GRUB after an upgrade. Boot into the internal Mint first, then run this "
@@ -237,10 +237,10 @@ void expect_no_esp_refusals(ScenarioMachine &m, const QList<QStringList> &findmn
     settle();
     ASSERT_EQ(answers.seen().size(), 2);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers " OSTREL_VERSION));
     EXPECT_EQ(answers.seen()[0].text, NO_ESP_4);
     EXPECT_EQ(answers.seen()[1].kind, QStringLiteral("critical"));
-    EXPECT_EQ(answers.seen()[1].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[1].title, QStringLiteral("Ostrel vers " OSTREL_VERSION));
     EXPECT_EQ(answers.seen()[1].text, NO_ESP_8);
     EXPECT_EQ(answers.unexpected(), 0);
     EXPECT_EQ(log_text(window), before);

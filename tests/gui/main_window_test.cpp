@@ -36,7 +36,7 @@ TEST(MainWindow, HasTheTitleSizesButtonsAndPanels)
     ScenarioMachine m;
     m.use();
     Ostrel window(m.machine(0));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ostrel vers " OSTREL_VERSION));
     EXPECT_EQ(window.size(), QSize(980, 640));
     EXPECT_EQ(window.minimumSize(), QSize(760, 480));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Ostrel"));

@@ -145,7 +145,7 @@ TEST_F(Privileged, NormalUserWithoutPkexecGetsTheErrorDialogAndNothingRuns)
     settle();
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers " OSTREL_VERSION));
     EXPECT_EQ(answers.seen()[0].text, QStringLiteral("pkexec is not installed and you are not root.\n"
                                                      "Either install policykit-1 or launch this tool with sudo."));
     EXPECT_TRUE(done.isEmpty());

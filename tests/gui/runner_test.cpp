@@ -130,7 +130,7 @@ TEST_F(RunnerTest, SecondSequenceWhileBusyIsRefusedWithADialog)
     settle();
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("information"));
-    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers 3.2.0"));
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers " OSTREL_VERSION));
     EXPECT_EQ(answers.seen()[0].text, QStringLiteral("A command is already running."));
     EXPECT_FALSE(second_called);
     EXPECT_FALSE(log_text(*window).contains(QStringLiteral("refused")));

@@ -30,7 +30,18 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-TITLE = "Ostrel vers 3.2.0"
+
+def installed_title():
+    """The window title carries the upstream part of the installed package's version (the
+    build takes both from project(VERSION)), so the driver needs no copy of it."""
+    r = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "ostrel"],
+                       capture_output=True, text=True, timeout=60)
+    if r.returncode != 0 or not r.stdout:
+        sys.exit("driver: the ostrel package is not installed: %s" % r.stderr.strip())
+    return "Ostrel vers " + r.stdout.rsplit("-", 1)[0]
+
+
+TITLE = installed_title()
 BUTTONS = {
     1: "1. Diagnose (safe, read-only)",
     2: "2. Show boot menu entries (grub.cfg)",

@@ -6,8 +6,8 @@ require "/ is on a usb disk" eq "$(tran_of_mount /)" usb
 require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
 install_ostrel
 cp /etc/fstab /tmp/fstab.orig
-# pkexec writes one journal line per program it runs as root for someone.
-pkexec_runs() { journalctl --sync 2>/dev/null; sleep 1; journalctl -o cat _COMM=pkexec | grep -c 'Executing command'; }
+# pkexec opens one PAM session for root per program it runs for someone: one journal line each.
+pkexec_runs() { journalctl --sync 2>/dev/null; sleep 1; journalctl -o cat _COMM=pkexec | grep -c 'session opened for user root'; }
 runs0=$(pkexec_runs)
 require "first press: the program ran the action to its success line" \
   drive tester button5-first click:5 confirm done-ok
