@@ -27,8 +27,8 @@ void Ostrel::action_boot_order()
     log(listing->out, QStringLiteral("out"));
 
     bool accepted = false;
-    const QString typed =
-        QInputDialog::getText(this, BOOT_ORDER_INPUT_TITLE, boot_order_prompt(), QLineEdit::Normal, QString(), &accepted);
+    const QString typed = QInputDialog::getText(this, BOOT_ORDER_INPUT_TITLE, boot_order_prompt(), QLineEdit::Normal,
+                                                QString(), &accepted);
     if (!accepted || typed.isEmpty())
         return;
     const std::optional<QString> order = boot_order_from_input(typed);

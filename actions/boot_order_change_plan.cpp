@@ -24,8 +24,7 @@ QString boot_order_prompt()
 
 QString invalid_boot_order_message()
 {
-    return QStringLiteral(
-        "That doesn't look like a valid BootOrder (expected comma-separated 4-digit hex numbers).");
+    return QStringLiteral("That doesn't look like a valid BootOrder (expected comma-separated 4-digit hex numbers).");
 }
 
 QString efibootmgr_failed_message(const QString &error)

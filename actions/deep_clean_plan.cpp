@@ -40,7 +40,8 @@ CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &e
 {
     const QString numbered = QStringLiteral("--backup=numbered");
     CommandSequence steps;
-    steps.append({QStringLiteral("Create backup folder"), {QStringLiteral("mkdir"), QStringLiteral("-p"), DEEP_CLEAN_BACKUP}});
+    steps.append(
+        {QStringLiteral("Create backup folder"), {QStringLiteral("mkdir"), QStringLiteral("-p"), DEEP_CLEAN_BACKUP}});
     // Full paths only: a script named "-f" reaches mv as "/etc/grub.d/-f", never as an option.
     for (const QString &path : foreign) {
         steps.append({QStringLiteral("Quarantine ") + file_name(path),
@@ -63,20 +64,23 @@ QString deep_clean_explanation(const QStringList &foreign, const QStringList &mo
     const QString indent = QStringLiteral("\n    ");
     QString found;
     if (foreign.isEmpty()) {
-        found = QStringLiteral("No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.");
+        found =
+            QStringLiteral("No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.");
     } else {
         QStringList names;
         for (const QString &path : foreign)
             names << file_name(path);
-        found = QStringLiteral("Foreign scripts found in /etc/grub.d (not owned by any package -- typically Boot-Repair "
-                               "leftovers):") +
-                indent + names.join(indent);
+        found =
+            QStringLiteral("Foreign scripts found in /etc/grub.d (not owned by any package -- typically Boot-Repair "
+                           "leftovers):") +
+            indent + names.join(indent);
     }
     QString mod_note;
     if (!modified.isEmpty()) {
-        mod_note = QStringLiteral("\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review "
-                                  "them manually if the mess persists:") +
-                   indent + modified.join(indent) + QLatin1Char('\n');
+        mod_note =
+            QStringLiteral("\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review "
+                           "them manually if the mess persists:") +
+            indent + modified.join(indent) + QLatin1Char('\n');
     }
     if (old_grub == OldGrub::Absent) {
         mod_note += QStringLiteral("\nNOTE: /boot/grub does not exist (an earlier run may have stopped before GRUB was "

@@ -66,14 +66,20 @@ PortableInstallOutcome judge_steps(const QList<StepReport> &steps, bool restore_
         return outcome;
     const StepReport &restore = steps[2];
     switch (restore.result) {
-    case StepReport::Result::Skipped: outcome.restore = Restore::Skipped; break;
+    case StepReport::Result::Skipped:
+        outcome.restore = Restore::Skipped;
+        break;
     case StepReport::Result::Exited:
         outcome.restore = restore.code == 0 ? Restore::Done : Restore::Failed;
         outcome.code = restore.code;
         break;
-    case StepReport::Result::NotFound: outcome.restore = Restore::NotFound; break;
+    case StepReport::Result::NotFound:
+        outcome.restore = Restore::NotFound;
+        break;
     case StepReport::Result::TimedOut:
-    case StepReport::Result::Failed: outcome.restore = Restore::Unclear; break;
+    case StepReport::Result::Failed:
+        outcome.restore = Restore::Unclear;
+        break;
     }
     return outcome;
 }
@@ -122,7 +128,6 @@ QString nvram_snapshot_line(const std::optional<QString> &boot_order, const std:
         .arg(boot_order.value_or(none), ubuntu_num.value_or(none));
 }
 
-
 bool is_safe_fs_uuid(const QString &uuid)
 {
     return !uuid.isEmpty() && std::all_of(uuid.begin(), uuid.end(), [](QChar c) {
@@ -149,7 +154,8 @@ CommandSequence esp_switch_sequence(const QString &new_esp_uuid)
         {QStringLiteral("Back up fstab"),
          {QStringLiteral("cp"), QStringLiteral("--backup=numbered"), fstab, QStringLiteral("/etc/fstab.ostrel.bak")}},
         {QStringLiteral("Point /boot/efi at the external ESP in fstab"),
-         {QStringLiteral("sed"), QStringLiteral("-i"), QStringLiteral("-E"), fstab_esp_sed_expression(new_esp_uuid), fstab}},
+         {QStringLiteral("sed"), QStringLiteral("-i"), QStringLiteral("-E"), fstab_esp_sed_expression(new_esp_uuid),
+          fstab}},
         {QStringLiteral("Unmount the internal ESP"), {QStringLiteral("umount"), QStringLiteral("/boot/efi")}},
         {QStringLiteral("Mount the external ESP"), {QStringLiteral("mount"), QStringLiteral("/boot/efi")}},
         {QStringLiteral("Verify the new mount"), {QStringLiteral("findmnt"), QStringLiteral("/boot/efi")}},
@@ -180,7 +186,8 @@ QString esp_switch_explanation(const QString &esp_dev, const QList<PartitionCand
 
 QString no_external_esp_message(const QString &esp_dev)
 {
-    return QStringLiteral("You are booted from a USB drive, but this system's EFI partition is on an INTERNAL drive (") +
+    return QStringLiteral(
+               "You are booted from a USB drive, but this system's EFI partition is on an INTERNAL drive (") +
            esp_dev +
            QStringLiteral("), and no FAT32 partition exists on the external drive to use instead.\n\n"
                           "The external drive needs a small (~300 MB) FAT32 partition with the 'boot' and 'esp' flags. "

@@ -6,8 +6,8 @@
 
 #include "exec/command_step.h"
 #include "exec/runner.h"
-#include "probe/disk_probes.h"
 #include "probe/boot_order.h"
+#include "probe/disk_probes.h"
 
 // Decisions and texts of the portable self-booting install (button 5).
 
@@ -26,8 +26,8 @@ CommandSequence portable_install_sequence(const QString &esp, const NvramSnapsho
 // How the install and the restore went, from the runner's report.
 struct PortableInstallOutcome {
     enum class Restore {
-        NotPlanned,      // the snapshot lacked the order or the entry
-        Skipped,         // not run: the install or the rebuild failed
+        NotPlanned, // the snapshot lacked the order or the entry
+        Skipped,    // not run: the install or the rebuild failed
         Done,
         Failed,          // efibootmgr -o exited with `code`
         NotFound,        // efibootmgr is not installed
@@ -38,8 +38,7 @@ struct PortableInstallOutcome {
     Restore restore = Restore::NotPlanned;
     int code = 0;
 };
-PortableInstallOutcome judge_portable_install(const SequenceReport &report, bool through_pkexec,
-                                              bool restore_planned);
+PortableInstallOutcome judge_portable_install(const SequenceReport &report, bool through_pkexec, bool restore_planned);
 
 inline const QString NO_ESP_FOR_PORTABLE_MESSAGE = QStringLiteral(
     "No ESP is mounted at /boot/efi. The external drive needs its own small FAT32 EFI partition mounted there.");

@@ -13,12 +13,9 @@ struct TagLook {
 const QHash<QString, TagLook> &tag_looks()
 {
     static const QHash<QString, TagLook> looks{
-        {QStringLiteral("cmd"), {"#00539b", 9, true}},
-        {QStringLiteral("err"), {"#a40000", 0, false}},
-        {QStringLiteral("meta"), {"#777777", 0, false}},
-        {QStringLiteral("fyi"), {"#2a2a2a", 10, false}},
-        {QStringLiteral("warn"), {"#a05a00", 9, true}},
-        {QStringLiteral("status"), {"#1a1a1a", 12, true}},
+        {QStringLiteral("cmd"), {"#00539b", 9, true}},   {QStringLiteral("err"), {"#a40000", 0, false}},
+        {QStringLiteral("meta"), {"#777777", 0, false}}, {QStringLiteral("fyi"), {"#2a2a2a", 10, false}},
+        {QStringLiteral("warn"), {"#a05a00", 9, true}},  {QStringLiteral("status"), {"#1a1a1a", 12, true}},
         {QStringLiteral("done"), {"#0044cc", 12, true}},
     };
     return looks;

@@ -56,7 +56,8 @@ void build_machine(const QString &root, const QString &bin)
                "printf 'BootCurrent: 0001\\nBootOrder: 0000,0001\\nBoot0000* Windows Boot Manager\\n"
                "Boot0001* ubuntu\\n'\n");
     write_tool(bin, QStringLiteral("dpkg"), "for p in \"$@\"; do case $p in *06_bootrepair) exit 1 ;; esac; done\n");
-    for (const char *tool : {"grub-install", "update-grub", "mkdir", "mv", "cp", "sed", "mount", "umount", "ls", "grep"})
+    for (const char *tool :
+         {"grub-install", "update-grub", "mkdir", "mv", "cp", "sed", "mount", "umount", "ls", "grep"})
         write_tool(bin, QLatin1String(tool), "exit 0\n");
 }
 
@@ -148,7 +149,8 @@ int main(int argc, char *argv[])
             // Until the action and any sequence it started have ended.
             do
                 run_events_for(20);
-            while ((window.runner().busy() || QApplication::activeModalWidget() != nullptr) && clock.elapsed() < 30'000);
+            while ((window.runner().busy() || QApplication::activeModalWidget() != nullptr) &&
+                   clock.elapsed() < 30'000);
             run_events_for(50);
             worst = std::max(worst, meter.stop());
         }

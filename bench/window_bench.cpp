@@ -34,9 +34,9 @@ long resident_kib()
 long long since_exec_ms()
 {
     const long long t0 = qEnvironmentVariable("OSTREL_BENCH_T0").toLongLong();
-    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return (now - t0) / 1'000'000;
 }
 
@@ -73,7 +73,8 @@ int main(int argc, char **argv)
         window.resize(980, 640);
         window.show();
         bool painted = false;
-        QMetaObject::invokeMethod(&window, [&] { painted = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&] { painted = true; }, Qt::QueuedConnection);
         spin([&] { return painted; });
         const long long ready_ms = since_exec_ms();
         settle_idle();
@@ -88,7 +89,8 @@ int main(int argc, char **argv)
         QElapsedTimer run;
         bool done = false;
         run.start();
-        window.runner().run_sequence({{QStringLiteral("many lines"), {QStringLiteral("seq"), QStringLiteral("1"), QStringLiteral("100000")}}},
+        window.runner().run_sequence({{QStringLiteral("many lines"),
+                                       {QStringLiteral("seq"), QStringLiteral("1"), QStringLiteral("100000")}}},
                                      [&](bool) { done = true; });
         spin([&] { return done; });
         const qint64 append_ms = run.elapsed();

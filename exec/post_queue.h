@@ -32,7 +32,7 @@ public:
     explicit PostQueue(QObject *ui_context);
 
     void post(std::function<void()> call);
-    void close(); // UI thread
+    void close();    // UI thread
     void run_next(); // UI thread
 
 private:

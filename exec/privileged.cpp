@@ -31,9 +31,8 @@ void Ostrel::run_privileged(const CommandSequence &commands, OnDone on_done)
 {
     if (!on_done)
         on_done = [this](bool all_ok) { announce_done(all_ok); };
-    run_privileged_reported(commands, [on_done = std::move(on_done)](const SequenceReport &report) {
-        on_done(report.all_ok);
-    });
+    run_privileged_reported(commands,
+                            [on_done = std::move(on_done)](const SequenceReport &report) { on_done(report.all_ok); });
 }
 
 void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport on_report)

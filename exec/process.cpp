@@ -240,8 +240,7 @@ private:
         ProcessResult result;
         if (send(pid_, SIGKILL) != 0) {
             const int error = errno;
-            const QString failure =
-                errno_text(QStringLiteral("cannot kill the timed-out child %1").arg(pid_), error);
+            const QString failure = errno_text(QStringLiteral("cannot kill the timed-out child %1").arg(pid_), error);
             if (options_.on_kill_refused) {
                 options_.on_kill_refused(failure);
                 wait_until(std::nullopt);

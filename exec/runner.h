@@ -18,8 +18,8 @@
 struct StepReport {
     enum class Result { Skipped, Exited, NotFound, TimedOut, Failed };
     Result result = Result::Skipped;
-    int code = 0;   // the exit status (or -signal) when Exited
-    QString err;    // its standard error when Exited
+    int code = 0; // the exit status (or -signal) when Exited
+    QString err;  // its standard error when Exited
 };
 
 struct SequenceReport {

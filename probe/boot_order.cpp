@@ -68,7 +68,8 @@ QString restore_failed_text(int code)
 
 std::optional<QString> boot_order_to_restore(const NvramSnapshot &snapshot)
 {
-    if (!snapshot.boot_order || snapshot.boot_order->isEmpty() || !snapshot.ubuntu_num || snapshot.ubuntu_num->isEmpty())
+    if (!snapshot.boot_order || snapshot.boot_order->isEmpty() || !snapshot.ubuntu_num ||
+        snapshot.ubuntu_num->isEmpty())
         return std::nullopt;
     return restored_boot_order(*snapshot.ubuntu_num, *snapshot.boot_order);
 }

@@ -13,8 +13,8 @@ const QString LISTING_LOG = QStringLiteral("\n### Current UEFI entries\n") + QSt
 const QString PROMPT = QStringLiteral(
     "Current entries are shown in the log.\n\nEnter the new BootOrder as comma-separated 4-digit numbers,\n"
     "first = highest priority. Example:  0001,0000,0003");
-const QString INVALID = QStringLiteral(
-    "That doesn't look like a valid BootOrder (expected comma-separated 4-digit hex numbers).");
+const QString INVALID =
+    QStringLiteral("That doesn't look like a valid BootOrder (expected comma-separated 4-digit hex numbers).");
 const QString APP = QStringLiteral("Ostrel vers " OSTREL_VERSION);
 
 struct BootOrderChange : ::testing::Test {
@@ -45,8 +45,9 @@ struct BootOrderChange : ::testing::Test {
 TEST_F(BootOrderChange, TypedOrdersAreCheckedBeforeAnythingIsAsked)
 {
     const QString nbsp = QString(QChar(0x00A0));
-    const QString fullwidth_digits = QString::fromUtf8("\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x91"); // ００００１
-    const QString arabic_indic = QString::fromUtf8("\xD9\xA0\xD9\xA0\xD9\xA0\xD9\xA1");                   // ٠٠٠١
+    const QString fullwidth_digits =
+        QString::fromUtf8("\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x90\xEF\xBC\x91");          // ００００１
+    const QString arabic_indic = QString::fromUtf8("\xD9\xA0\xD9\xA0\xD9\xA0\xD9\xA1"); // ٠٠٠١
     QString long_valid;
     for (int i = 0; i < 500; ++i)
         long_valid += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("%1").arg(i, 4, 16, QLatin1Char('0'));
@@ -100,8 +101,8 @@ TEST_F(BootOrderChange, TypedOrdersAreCheckedBeforeAnythingIsAsked)
         if (c.order) {
             EXPECT_EQ(answers.seen()[1].kind, QStringLiteral("question"));
             EXPECT_EQ(answers.seen()[1].title, QStringLiteral("Change UEFI boot order"));
-            EXPECT_EQ(answers.seen()[1].text,
-                      QStringLiteral("This will run:\n\n  $ efibootmgr -o ") + *c.order + QStringLiteral("\n\nProceed?"));
+            EXPECT_EQ(answers.seen()[1].text, QStringLiteral("This will run:\n\n  $ efibootmgr -o ") + *c.order +
+                                                  QStringLiteral("\n\nProceed?"));
         } else {
             EXPECT_EQ(answers.seen()[1].kind, QStringLiteral("critical"));
             EXPECT_EQ(answers.seen()[1].title, APP);
@@ -123,9 +124,10 @@ TEST_F(BootOrderChange, AsRootSetsTheOrderDirectly)
     ASSERT_TRUE(wait_for_log(window, QStringLiteral("[ OK ]")));
     ASSERT_TRUE(wait_idle(window));
     EXPECT_TRUE(log_start.startsWith(LISTING_LOG));
-    EXPECT_TRUE(log_text(window).endsWith(LISTING_LOG + QStringLiteral("\n### efibootmgr -o\n$ efibootmgr -o 0003,0001\n"
-                                                                       "BootOrder: 0003,0001\n[exit status 0]\n"
-                                                                       "\n[ OK ] Changes written, process complete.\n\n")));
+    EXPECT_TRUE(
+        log_text(window).endsWith(LISTING_LOG + QStringLiteral("\n### efibootmgr -o\n$ efibootmgr -o 0003,0001\n"
+                                                               "BootOrder: 0003,0001\n[exit status 0]\n"
+                                                               "\n[ OK ] Changes written, process complete.\n\n")));
     EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"}, {"efibootmgr", "-o", "0003,0001"}}));
     EXPECT_EQ(answers.unexpected(), 0);
 }
@@ -140,9 +142,10 @@ TEST_F(BootOrderChange, AsUserSetsTheOrderThroughPkexec)
     ASSERT_TRUE(wait_for_log(window, QStringLiteral("[ OK ]")));
     ASSERT_TRUE(wait_idle(window));
     EXPECT_TRUE(log_text(window).endsWith(
-        LISTING_LOG + QStringLiteral("\n### As root (pkexec): efibootmgr -o\n$ pkexec /bin/sh -c 'efibootmgr -o 000a,0001'\n"
-                                     "BootOrder: 000a,0001\n[exit status 0]\n"
-                                     "\n[ OK ] Changes written, process complete.\n\n")));
+        LISTING_LOG +
+        QStringLiteral("\n### As root (pkexec): efibootmgr -o\n$ pkexec /bin/sh -c 'efibootmgr -o 000a,0001'\n"
+                       "BootOrder: 000a,0001\n[exit status 0]\n"
+                       "\n[ OK ] Changes written, process complete.\n\n")));
     EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"},
                                              {"pkexec", "/bin/sh", "-c", "efibootmgr -o 000a,0001"},
                                              {"efibootmgr", "-o", "000a,0001"}}));
@@ -170,7 +173,8 @@ TEST_F(BootOrderChange, MissingOrFailingEfibootmgrIsAnErrorDialogAndNothingIsLog
     answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
     EXPECT_EQ(click(window), QString());
 
-    m.stub(QStringLiteral("efibootmgr"), "stray output\n", "\n  EFI variables are not supported on this system.\n\n", 2);
+    m.stub(QStringLiteral("efibootmgr"), "stray output\n", "\n  EFI variables are not supported on this system.\n\n",
+           2);
     EXPECT_EQ(click(window), QString());
     ASSERT_EQ(answers.seen().size(), 2);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));

@@ -94,8 +94,8 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
         const char *route; // "root": one command at a time; "pkexec": one chain
         const char *end;   // "close": the window's close button; "term": SIGTERM; "kill": SIGKILL
     };
-    const Case cases[] = {{"root", "close"}, {"pkexec", "close"}, {"root", "term"},
-                          {"pkexec", "term"}, {"root", "kill"},   {"pkexec", "kill"}};
+    const Case cases[] = {{"root", "close"},  {"pkexec", "close"}, {"root", "term"},
+                          {"pkexec", "term"}, {"root", "kill"},    {"pkexec", "kill"}};
     // Under ThreadSanitizer, Qt's own threads make reports that would fail the child.
     const QByteArray tsan_options = qgetenv("TSAN_OPTIONS");
     qputenv("TSAN_OPTIONS", tsan_options + " exitcode=0");
@@ -149,10 +149,11 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
         EXPECT_TRUE(printed.contains(QStringLiteral("[ OK ] Changes written, process complete.")))
             << printed.toStdString();
         if (end == QLatin1String("close")) {
-            const QString running = QLatin1String(c.route) == QLatin1String("root")
-                                        ? QStringLiteral("    Set aside the old /boot/grub\n    $ sh -c ")
-                                        : QStringLiteral("    As root (pkexec): Set aside the old /boot/grub; Reinstall "
-                                                         "GRUB\n    $ pkexec /bin/sh -c ");
+            const QString running =
+                QLatin1String(c.route) == QLatin1String("root")
+                    ? QStringLiteral("    Set aside the old /boot/grub\n    $ sh -c ")
+                    : QStringLiteral("    As root (pkexec): Set aside the old /boot/grub; Reinstall "
+                                     "GRUB\n    $ pkexec /bin/sh -c ");
             EXPECT_TRUE(printed.contains(QStringLiteral("DIALOG|") + APP_TITLE +
                                          QStringLiteral("|A command that changes how this computer boots is still "
                                                         "running:\n\n") +
@@ -160,10 +161,12 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
                 << printed.toStdString();
             EXPECT_TRUE(printed.contains(QStringLiteral("could leave the system unable to boot")));
             EXPECT_TRUE(printed.contains(QStringLiteral("|Keep Ostrel open,Close when done\n")));
-            EXPECT_TRUE(printed.contains(QStringLiteral("Ostrel will close as soon as the running commands have ended.")));
+            EXPECT_TRUE(
+                printed.contains(QStringLiteral("Ostrel will close as soon as the running commands have ended.")));
         } else {
-            EXPECT_TRUE(printed.contains(QStringLiteral("Asked to quit (signal 15) while commands that change the system "
-                                                        "are running")))
+            EXPECT_TRUE(
+                printed.contains(QStringLiteral("Asked to quit (signal 15) while commands that change the system "
+                                                "are running")))
                 << printed.toStdString();
         }
     }

@@ -71,7 +71,8 @@ bool is_tmpfs(const char *path)
 
 bool same_file(const QString &a, const QString &b)
 {
-    struct stat a_info {}, b_info {};
+    struct stat a_info {
+    }, b_info{};
     return ::stat(QFile::encodeName(a).constData(), &a_info) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &b_info) == 0 && a_info.st_dev == b_info.st_dev &&
            a_info.st_ino == b_info.st_ino;

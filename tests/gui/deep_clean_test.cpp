@@ -92,7 +92,8 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
 {
     script(QStringLiteral("00_header"));
     script(QStringLiteral("10_linux"));
-    script(QStringLiteral("40_custom"), "#!/bin/sh\nexec tail -n +3 $0\n# Simply type the menu entries you want to add\n");
+    script(QStringLiteral("40_custom"),
+           "#!/bin/sh\nexec tail -n +3 $0\n# Simply type the menu entries you want to add\n");
     script(QStringLiteral("README"), "menuentry is mentioned here\n");
     dpkg_owning_all_but({});
     Ostrel window(m.machine(1000));
@@ -110,13 +111,14 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Deep clean GRUB?"));
     EXPECT_EQ(answers.seen()[0].text,
-              QStringLiteral("This will run:\n\n"
-                             "  $ mkdir -p /var/backups/ostrel\n"
-                             "  $ mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old\n"
-                             "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
-                             "  $ update-grub\n\n"
-                             "FACTORY RESET of GRUB for the currently booted system.\n\n"
-                             "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n") +
+              QStringLiteral(
+                  "This will run:\n\n"
+                  "  $ mkdir -p /var/backups/ostrel\n"
+                  "  $ mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old\n"
+                  "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
+                  "  $ update-grub\n\n"
+                  "FACTORY RESET of GRUB for the currently booted system.\n\n"
+                  "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n") +
                   TAIL);
     EXPECT_EQ(asked(), (QStringList{"/etc/grub.d/00_header", "/etc/grub.d/10_linux", "/etc/grub.d/40_custom"}));
 
@@ -175,12 +177,14 @@ TEST_F(DeepClean, TwoForeignScriptsAsRootAreQuarantinedInSortedOrderAndSubfolder
     EXPECT_EQ(m.calls_of(QStringLiteral("mv")),
               (QList<QStringList>{{"mv", "--backup=numbered", "/etc/grub.d/06_bootrepair", "/var/backups/ostrel/"},
                                   {"mv", "--backup=numbered", "/etc/grub.d/25_custom_x", "/var/backups/ostrel/"},
-                                  {"mv", "-T", "--backup=numbered", "/boot/grub", "/var/backups/ostrel/boot-grub-old"}}));
+                                  {"mv", "-T", "--backup=numbered", "/boot/grub",
+                                   "/var/backups/ostrel/boot-grub-old"}}));
     EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")).size(), 1);
     const QString log = log_text(window);
     EXPECT_TRUE(log.contains(QStringLiteral(
         "\n### Quarantine 06_bootrepair\n$ mv --backup=numbered /etc/grub.d/06_bootrepair /var/backups/ostrel/\n")));
-    EXPECT_LT(log.indexOf(QStringLiteral("Quarantine 06_bootrepair")), log.indexOf(QStringLiteral("Quarantine 25_custom_x")));
+    EXPECT_LT(log.indexOf(QStringLiteral("Quarantine 06_bootrepair")),
+              log.indexOf(QStringLiteral("Quarantine 25_custom_x")));
     EXPECT_FALSE(log.contains(QStringLiteral("GRUB rebuilt from scratch")));
 }
 
@@ -198,7 +202,8 @@ TEST_F(DeepClean, CustomEntryFilesForeignAreQuarantinedPackagedAreNotedOnly)
          "mess persists:\n    /etc/grub.d/40_custom\n"},
     };
     for (const auto &c : cases) {
-        script(QStringLiteral("40_custom"), "#!/bin/sh\nexec tail -n +3 $0\nmenuentry 'Windows' {\n  chainloader x\n}\n");
+        script(QStringLiteral("40_custom"),
+               "#!/bin/sh\nexec tail -n +3 $0\nmenuentry 'Windows' {\n  chainloader x\n}\n");
         script(QStringLiteral("41_custom"), "#!/bin/sh\n# no entries\n");
         dpkg_owning_all_but(c.foreign);
         Ostrel window(m.machine(1000));
@@ -213,7 +218,8 @@ TEST_F(DeepClean, CustomEntryFilesForeignAreQuarantinedPackagedAreNotedOnly)
 
         ASSERT_EQ(answers.seen().size(), 1);
         const QString text = answers.seen()[0].text;
-        EXPECT_EQ(text.contains(QStringLiteral("/etc/grub.d/40_custom /var/backups/ostrel/")), !c.quarantine_line.isEmpty());
+        EXPECT_EQ(text.contains(QStringLiteral("/etc/grub.d/40_custom /var/backups/ostrel/")),
+                  !c.quarantine_line.isEmpty());
         if (!c.quarantine_line.isEmpty()) {
             EXPECT_TRUE(text.contains(c.quarantine_line)) << text.toStdString();
         }
@@ -244,7 +250,8 @@ TEST(DeepCleanOldGrub, SetAsideOnlyWhatIsThere)
         bool sets_aside;
     } cases[] = {
         {"folder", [](ScenarioMachine &) {}, true},
-        {"nothing", [](ScenarioMachine &m) { QDir(m.root_path(QStringLiteral("/boot/grub"))).removeRecursively(); }, false},
+        {"nothing", [](ScenarioMachine &m) { QDir(m.root_path(QStringLiteral("/boot/grub"))).removeRecursively(); },
+         false},
         {"dangling link",
          [](ScenarioMachine &m) {
              QDir(m.root_path(QStringLiteral("/boot/grub"))).removeRecursively();
@@ -275,7 +282,8 @@ TEST(DeepCleanOldGrub, SetAsideOnlyWhatIsThere)
         if (c.sets_aside)
             script_line += set_aside + QStringLiteral(" && ");
         script_line += QStringLiteral("grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub");
-        EXPECT_EQ(t.m.calls_of(QStringLiteral("pkexec")), (QList<QStringList>{{"pkexec", "/bin/sh", "-c", script_line}}))
+        EXPECT_EQ(t.m.calls_of(QStringLiteral("pkexec")),
+                  (QList<QStringList>{{"pkexec", "/bin/sh", "-c", script_line}}))
             << c.what;
         EXPECT_EQ(t.m.calls_of(QStringLiteral("mv")).size(), c.sets_aside ? 1 : 0) << c.what;
         EXPECT_EQ(t.m.calls_of(QStringLiteral("grub-install")).size(), 1) << c.what;
@@ -290,7 +298,8 @@ TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
         QString message;
         bool asks_dpkg;
     } cases[] = {
-        {[](DeepCleanMachine &) {}, "Cannot read /etc/grub.d: [Errno 2] No such file or directory: '/etc/grub.d'", false},
+        {[](DeepCleanMachine &) {}, "Cannot read /etc/grub.d: [Errno 2] No such file or directory: '/etc/grub.d'",
+         false},
         {[](DeepCleanMachine &t) { t.m.write_file(QStringLiteral("/etc/grub.d"), "x"); },
          "Cannot read /etc/grub.d: [Errno 20] Not a directory: '/etc/grub.d'", false},
         {[](DeepCleanMachine &t) {
@@ -298,7 +307,8 @@ TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
              t.dpkg_owning_all_but({});
              t.m.stub(QStringLiteral("findmnt")); // prints nothing: not mounted
          },
-         "No ESP is mounted at /boot/efi, so GRUB cannot be reinstalled after the clean. Fix the ESP mount first.", true},
+         "No ESP is mounted at /boot/efi, so GRUB cannot be reinstalled after the clean. Fix the ESP mount first.",
+         true},
         {[](DeepCleanMachine &t) { t.script(QStringLiteral("10_linux")); },
          "dpkg is not installed, so the scripts in /etc/grub.d that no package owns cannot be told apart from the "
          "packaged ones. Nothing was changed.",
@@ -306,7 +316,8 @@ TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
         {[](DeepCleanMachine &t) {
              t.script(QStringLiteral("00_header"));
              t.script(QStringLiteral("10_linux"));
-             t.dpkg_failing("echo \"dpkg-query: error: parsing file '/var/lib/dpkg/status' near line 7\" >&2\nexit 2\n");
+             t.dpkg_failing(
+                 "echo \"dpkg-query: error: parsing file '/var/lib/dpkg/status' near line 7\" >&2\nexit 2\n");
          },
          "dpkg -S failed with exit status 2, so the scripts in /etc/grub.d that no package owns cannot be told apart "
          "from the packaged ones. Nothing was changed.\n\ndpkg said: dpkg-query: error: parsing file "

@@ -12,7 +12,8 @@ struct Inspections : ::testing::Test {
     void SetUp() override
     {
         m.make_dir(QStringLiteral("/sys/firmware/efi"));
-        m.stub(QStringLiteral("lsblk"), "NAME   FSTYPE LABEL UUID      SIZE MOUNTPOINT\nsda                         64G\n");
+        m.stub(QStringLiteral("lsblk"),
+               "NAME   FSTYPE LABEL UUID      SIZE MOUNTPOINT\nsda                         64G\n");
         m.stub(QStringLiteral("efibootmgr"), "BootCurrent: 0001\nBootOrder: 0001,0000\n");
         m.stub(QStringLiteral("ls"), "drwx------ 3 root root 4096 Jan  1 00:00 ubuntu\n");
         m.stub(QStringLiteral("grep"), "menuentry 'Linux Mint' {\nsubmenu 'Advanced' {\n");
@@ -44,8 +45,9 @@ TEST_F(Inspections, DiagnoseRunsAllFiveCommandsWhateverTheirStatus)
     const QString added = log_text(window).mid(before.size());
     EXPECT_TRUE(added.startsWith(QStringLiteral("\n### Block devices and filesystems\n"
                                                 "$ lsblk -f -o NAME,FSTYPE,LABEL,UUID,SIZE,MOUNTPOINT\n")));
-    EXPECT_TRUE(added.contains(QStringLiteral("\n### Where is the ESP mounted?\n$ findmnt /boot/efi\n[exit status 1]\n"
-                                              "\n### Which install owns EFI/ubuntu on this ESP?\n$ ls -l /boot/efi/EFI\n")));
+    EXPECT_TRUE(
+        added.contains(QStringLiteral("\n### Where is the ESP mounted?\n$ findmnt /boot/efi\n[exit status 1]\n"
+                                      "\n### Which install owns EFI/ubuntu on this ESP?\n$ ls -l /boot/efi/EFI\n")));
     EXPECT_TRUE(added.endsWith(QStringLiteral("\n### Currently booted root filesystem\n$ findmnt /\n"
                                               "TARGET SOURCE    FSTYPE OPTIONS\n/      /dev/sda2 ext4   rw\n"
                                               "[exit status 0]\n")));

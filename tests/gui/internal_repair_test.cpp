@@ -13,9 +13,9 @@ namespace {
 const QString OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");
 const QString ERROR_NOTICE =
     QStringLiteral("\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n");
-const QString NEXT_STEP = QStringLiteral(
-    "Internal GRUB repaired and menu rebuilt.\n\nNEXT STEP: reboot, verify the menu looks correct,\n"
-    "then boot into the external Mint and press button 5\nto restore its portable boot loader.\n");
+const QString NEXT_STEP =
+    QStringLiteral("Internal GRUB repaired and menu rebuilt.\n\nNEXT STEP: reboot, verify the menu looks correct,\n"
+                   "then boot into the external Mint and press button 5\nto restore its portable boot loader.\n");
 const QString COMMANDS = QStringLiteral(
     "This will run:\n\n  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n  $ update-grub\n\n");
 
@@ -118,8 +118,7 @@ TEST_F(InternalRepair, PostUpgradeOnInternalSataAsRootRunsBothStepsAndEndsWithTh
 
 TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
 {
-    machine_on(QStringLiteral("nvme0n1"), QStringLiteral("/dev/nvme0n1p2"), QStringLiteral("/dev/nvme0n1p1"),
-               "nvme\n");
+    machine_on(QStringLiteral("nvme0n1"), QStringLiteral("/dev/nvme0n1p2"), QStringLiteral("/dev/nvme0n1p1"), "nvme\n");
     m.use();
     Ostrel window(m.machine(1000));
     DialogAnswers answers;
@@ -133,8 +132,8 @@ TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
     EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
               (QList<QStringList>{{"pkexec", "/bin/sh", "-c",
                                    "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"}}));
-    EXPECT_TRUE(log.startsWith(
-        QStringLiteral("\n### As root (pkexec): Reinstall GRUB to internal ESP; Rebuild boot menu\n")));
+    EXPECT_TRUE(
+        log.startsWith(QStringLiteral("\n### As root (pkexec): Reinstall GRUB to internal ESP; Rebuild boot menu\n")));
     EXPECT_TRUE(log.endsWith(OK_NOTICE + NEXT_STEP));
 }
 

@@ -26,7 +26,10 @@ QString look(const std::optional<LogFragment> &fragment)
 {
     if (!fragment)
         return QStringLiteral("missing");
-    return QStringLiteral("%1 %2 %3").arg(fragment->colour).arg(fragment->point_size).arg(fragment->bold ? "bold" : "plain");
+    return QStringLiteral("%1 %2 %3")
+        .arg(fragment->colour)
+        .arg(fragment->point_size)
+        .arg(fragment->bold ? "bold" : "plain");
 }
 
 } // namespace
@@ -42,11 +45,14 @@ TEST(MainWindow, HasTheTitleSizesButtonsAndPanels)
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Ostrel"));
     EXPECT_EQ(qgetenv("RESOURCE_NAME"), QByteArray("ostrel"));
 
-    const QStringList texts{
-        "1. Diagnose (safe, read-only)", "2. Show boot menu entries (grub.cfg)",
-        "3. Rebuild boot menu (update-grub)", "4. Reinstall GRUB -> internal ESP",
-        "5. Make external drive self-booting", "6. Change UEFI boot order",
-        "7. Deep clean GRUB (undo Boot-Repair mess)", "8. Post-upgrade GRUB repair"};
+    const QStringList texts{"1. Diagnose (safe, read-only)",
+                            "2. Show boot menu entries (grub.cfg)",
+                            "3. Rebuild boot menu (update-grub)",
+                            "4. Reinstall GRUB -> internal ESP",
+                            "5. Make external drive self-booting",
+                            "6. Change UEFI boot order",
+                            "7. Deep clean GRUB (undo Boot-Repair mess)",
+                            "8. Post-upgrade GRUB repair"};
     ASSERT_EQ(window.buttons().size(), 8);
     for (int i = 0; i < 8; ++i) {
         QPushButton *button = window.buttons()[i];
@@ -71,7 +77,8 @@ TEST(MainWindow, HasTheTitleSizesButtonsAndPanels)
     EXPECT_EQ(heading->font().pointSize(), 11);
     auto *note = window.findChild<QLabel *>(QStringLiteral("note"));
     EXPECT_EQ(note->text(),
-              QStringLiteral("Red actions modify the system.\nEach one shows its command and\nasks for confirmation first."));
+              QStringLiteral(
+                  "Red actions modify the system.\nEach one shows its command and\nasks for confirmation first."));
     auto *clear = window.findChild<QPushButton *>(QStringLiteral("clear_log"));
     EXPECT_EQ(clear->text(), QStringLiteral("Clear log"));
     EXPECT_FALSE(window.buttons().contains(clear));
@@ -93,17 +100,16 @@ TEST(MainWindow, StartupChecksOnABiosMachineWithoutToolsAsNormalUser)
     Ostrel window(m.machine(1000));
     EXPECT_EQ(log_text(window), QString()) << "start-up lines are posted, not written at once";
     settle();
-    EXPECT_EQ(log_text(window),
-              QStringLiteral("Running as normal user: actions that modify the system will\n"
-                             "ask for your password (pkexec) when you run them.\n\n"
-                             "WARNING: /sys/firmware/efi not found \u2014 this system appears to be\n"
-                             "booted in legacy BIOS mode, but this tool assumes UEFI.\n\n"
-                             "WARNING: 'grub-install' not found in PATH.\n"
-                             "WARNING: 'update-grub' not found in PATH.\n"
-                             "WARNING: 'efibootmgr' not found in PATH.\n"
-                             "WARNING: 'lsblk' not found in PATH.\n"
-                             "Ready. Start with action 1 (Diagnose).\n") +
-                  FYI);
+    EXPECT_EQ(log_text(window), QStringLiteral("Running as normal user: actions that modify the system will\n"
+                                               "ask for your password (pkexec) when you run them.\n\n"
+                                               "WARNING: /sys/firmware/efi not found \u2014 this system appears to be\n"
+                                               "booted in legacy BIOS mode, but this tool assumes UEFI.\n\n"
+                                               "WARNING: 'grub-install' not found in PATH.\n"
+                                               "WARNING: 'update-grub' not found in PATH.\n"
+                                               "WARNING: 'efibootmgr' not found in PATH.\n"
+                                               "WARNING: 'lsblk' not found in PATH.\n"
+                                               "Ready. Start with action 1 (Diagnose).\n") +
+                                    FYI);
     for (QPushButton *button : window.buttons())
         EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(look(fragment_with(window, QStringLiteral("Running as normal user"))), QStringLiteral("#777777 9 plain"));
@@ -155,7 +161,7 @@ TEST(MainWindow, LogContinuesLinesKeepsTagsAndShowsTheEnd)
     const struct {
         const char *tag;
         const char *look;
-    } tags[] = {{"cmd", "#00539b 9 bold"},  {"out", " 9 plain"},        {"err", "#a40000 9 plain"},
+    } tags[] = {{"cmd", "#00539b 9 bold"},   {"out", " 9 plain"},         {"err", "#a40000 9 plain"},
                 {"meta", "#777777 9 plain"}, {"warn", "#a05a00 9 bold"},  {"status", "#1a1a1a 12 bold"},
                 {"fyi", "#2a2a2a 10 plain"}, {"done", "#0044cc 12 bold"}, {"ok", " 9 plain"}};
     for (const auto &tag : tags)

@@ -7,9 +7,9 @@
 
 namespace {
 
-const QString TIP = QStringLiteral(
-    "Tip: if you want the external Mint in the menu, plug the external drive in BEFORE running this. "
-    "This action rewrites the menu only; it does not touch the EFI bootloader.");
+const QString TIP =
+    QStringLiteral("Tip: if you want the external Mint in the menu, plug the external drive in BEFORE running this. "
+                   "This action rewrites the menu only; it does not touch the EFI bootloader.");
 
 struct MenuRebuild : ::testing::Test {
     ScenarioMachine m;
@@ -45,8 +45,7 @@ TEST_F(MenuRebuild, AsNormalUserRunsOnePkexecStepAndAnnouncesSuccess)
               QStringLiteral("\n### As root (pkexec): update-grub\n$ pkexec /bin/sh -c update-grub\n"
                              "Generating grub configuration file ...\ndone\n[exit status 0]\n\n"
                              "[ OK ] Changes written, process complete.\n\n"));
-    EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
-              (QList<QStringList>{{"pkexec", "/bin/sh", "-c", "update-grub"}}));
+    EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")), (QList<QStringList>{{"pkexec", "/bin/sh", "-c", "update-grub"}}));
 }
 
 TEST_F(MenuRebuild, AsRootRunsDirectlyAndReportsFailure)

@@ -14,8 +14,9 @@ namespace {
 
 const QString SED_EXPRESSION = QStringLiteral("s|^[^#[:space:]]+([[:space:]]+/boot/efi[[:space:]])|UUID=5A3C-19EF\\1|");
 const QStringList SED_VECTOR{"sed", "-i", "-E", SED_EXPRESSION, "/etc/fstab"};
-const QString SWITCH_SCRIPT = QStringLiteral("cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak && sed -i -E '") + SED_EXPRESSION +
-                              QStringLiteral("' /etc/fstab && umount /boot/efi && mount /boot/efi && findmnt /boot/efi");
+const QString SWITCH_SCRIPT =
+    QStringLiteral("cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak && sed -i -E '") + SED_EXPRESSION +
+    QStringLiteral("' /etc/fstab && umount /boot/efi && mount /boot/efi && findmnt /boot/efi");
 const QString FINDMNT_TABLE = QStringLiteral("TARGET    SOURCE    FSTYPE OPTIONS\n/boot/efi /dev/sdb1 vfat   rw\n");
 const QString OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");
 const QString ERROR_NOTICE =
@@ -52,34 +53,41 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
     // The listing comes from `listing`; `-o` echoes the order it set and exits with `set_status`.
     void efibootmgr(const QByteArray &listing, int set_status = 0)
     {
-        m.stub_script(QStringLiteral("efibootmgr"),
-                      "if [ $# -eq 0 ]; then /bin/cat " + listing + "; exit 0; fi\n"
-                      "printf 'BootCurrent: 0001\\nBootOrder: %s\\n' \"$2\"\nexit " +
-                          QByteArray::number(set_status) + "\n");
+        m.stub_script(QStringLiteral("efibootmgr"), "if [ $# -eq 0 ]; then /bin/cat " + listing +
+                                                        "; exit 0; fi\n"
+                                                        "printf 'BootCurrent: 0001\\nBootOrder: %s\\n' \"$2\"\nexit " +
+                                                        QByteArray::number(set_status) + "\n");
     }
 
     // Mount table: "/" from `root_dev`; "/boot/efi" from `esp_dev` (empty: not
     // mounted), or from `switched_dev` once the mount stub has run.
-    void mounts(const QString &root_dev, const QString &esp_dev, const QString &switched_dev = QStringLiteral("/dev/sdb1"))
+    void mounts(const QString &root_dev, const QString &esp_dev,
+                const QString &switched_dev = QStringLiteral("/dev/sdb1"))
     {
         const QByteArray mark = shell_quote(m.root_path("/esp-switched")).toUtf8();
         const QByteArray esp = shell_quote(esp_dev).toUtf8();
         const QByteArray switched = shell_quote(switched_dev).toUtf8();
         m.stub_script(QStringLiteral("findmnt"),
-                      "esp=" + esp + "\nif [ -e " + mark + " ]; then esp=" + switched + "; fi\n"
-                      "case \"$*\" in\n"
-                      "  '-n -o TARGET /boot/efi') [ -n \"$esp\" ] && echo /boot/efi ;;\n"
-                      "  '-n -o SOURCE /') echo " + shell_quote(root_dev).toUtf8() + " ;;\n"
-                      "  '-n -o SOURCE /boot/efi') [ -n \"$esp\" ] && echo \"$esp\" ;;\n"
-                      "  '/boot/efi') printf '%s' " + shell_quote(FINDMNT_TABLE).toUtf8() + " ;;\n"
-                      "esac\nexit 0\n");
+                      "esp=" + esp + "\nif [ -e " + mark + " ]; then esp=" + switched +
+                          "; fi\n"
+                          "case \"$*\" in\n"
+                          "  '-n -o TARGET /boot/efi') [ -n \"$esp\" ] && echo /boot/efi ;;\n"
+                          "  '-n -o SOURCE /') echo " +
+                          shell_quote(root_dev).toUtf8() +
+                          " ;;\n"
+                          "  '-n -o SOURCE /boot/efi') [ -n \"$esp\" ] && echo \"$esp\" ;;\n"
+                          "  '/boot/efi') printf '%s' " +
+                          shell_quote(FINDMNT_TABLE).toUtf8() +
+                          " ;;\n"
+                          "esac\nexit 0\n");
     }
 
     // A partition, the kernel name of its disk and the disk's transport ("" when lsblk prints none).
     void partition(const QString &dev, const QString &disk, const QString &tran)
     {
         m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", dev}, disk.toUtf8() + "\n");
-        m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/" + disk}, tran.isEmpty() ? QByteArray() : tran.toUtf8() + "\n");
+        m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/" + disk},
+                 tran.isEmpty() ? QByteArray() : tran.toUtf8() + "\n");
     }
 
     void disk_listing(const QString &disk, const QByteArray &listing)
@@ -126,9 +134,12 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
 // The restore of the boot order is listed with the install: it runs as root too.
 QString install_dialog_text(const QString &esp_dev, const QString &restored_order = QStringLiteral("0001,0000,2001"))
 {
-    const QString restore = restored_order.isEmpty() ? QString() : QStringLiteral("  $ efibootmgr -o ") + restored_order + QLatin1Char('\n');
-    return QStringLiteral("This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n  $ update-grub\n") + restore +
-           QStringLiteral("\nDetected setup:\n    Running system:  /dev/sdb2  (usb)\n    ESP partition:   ") +
+    const QString restore = restored_order.isEmpty()
+                                ? QString()
+                                : QStringLiteral("  $ efibootmgr -o ") + restored_order + QLatin1Char('\n');
+    return QStringLiteral(
+               "This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n  $ update-grub\n") +
+           restore + QStringLiteral("\nDetected setup:\n    Running system:  /dev/sdb2  (usb)\n    ESP partition:   ") +
            esp_dev +
            QStringLiteral("  (usb)\nBoth should be on the external USB drive.\n\n"
                           "Installs GRUB to the fallback path EFI/BOOT/BOOTX64.EFI on that ESP, making the drive "
@@ -137,8 +148,8 @@ QString install_dialog_text(const QString &esp_dev, const QString &restored_orde
                           "boots on its own when the external drive is unplugged.\n\nProceed?");
 }
 
-const QString INSTALL_SCRIPT = QStringLiteral(
-    "grub-install --efi-directory=/boot/efi --removable && update-grub && efibootmgr -o 0001,0000,2001");
+const QString INSTALL_SCRIPT =
+    QStringLiteral("grub-install --efi-directory=/boot/efi --removable && update-grub && efibootmgr -o 0001,0000,2001");
 const QString RESTORE_OK = QStringLiteral("[ OK ] Internal drive (Boot0001) restored to boot priority 1.\n"
                                           "Full boot order: 0001,0000,2001\n");
 
@@ -160,31 +171,36 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
         EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
         EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Fix ESP configuration?"));
         EXPECT_EQ(answers.seen()[0].text,
-                  QStringLiteral("This will run:\n\n  $ cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak\n  $ sed -i -E '") +
+                  QStringLiteral(
+                      "This will run:\n\n  $ cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak\n  $ sed -i -E '") +
                       SED_EXPRESSION +
-                      QStringLiteral("' /etc/fstab\n  $ umount /boot/efi\n  $ mount /boot/efi\n  $ findmnt /boot/efi\n\n"
-                                     "This system is booted from a USB drive but mounts an INTERNAL drive's EFI "
-                                     "partition (/dev/sda1) at /boot/efi.\n\n"
-                                     "(Other FAT32 partitions also found: /dev/sdb3 -- using the first one.)\n\n"
-                                     "Ostrel can fix this by switching /boot/efi to the external drive's own EFI "
-                                     "partition:\n    /dev/sdb1  (UUID=5A3C-19EF)\n\n"
-                                     "Your current fstab will be backed up to /etc/fstab.ostrel.bak first.\n\nProceed?"));
+                      QStringLiteral(
+                          "' /etc/fstab\n  $ umount /boot/efi\n  $ mount /boot/efi\n  $ findmnt /boot/efi\n\n"
+                          "This system is booted from a USB drive but mounts an INTERNAL drive's EFI "
+                          "partition (/dev/sda1) at /boot/efi.\n\n"
+                          "(Other FAT32 partitions also found: /dev/sdb3 -- using the first one.)\n\n"
+                          "Ostrel can fix this by switching /boot/efi to the external drive's own EFI "
+                          "partition:\n    /dev/sdb1  (UUID=5A3C-19EF)\n\n"
+                          "Your current fstab will be backed up to /etc/fstab.ostrel.bak first.\n\nProceed?"));
     }
-    EXPECT_EQ(changing_calls(), privileged(SWITCH_SCRIPT, {{"cp", "--backup=numbered", "/etc/fstab", "/etc/fstab.ostrel.bak"},
-                                                           SED_VECTOR,
-                                                           {"umount", "/boot/efi"},
-                                                           {"mount", "/boot/efi"},
-                                                           {"findmnt", "/boot/efi"}}));
+    EXPECT_EQ(changing_calls(),
+              privileged(SWITCH_SCRIPT, {{"cp", "--backup=numbered", "/etc/fstab", "/etc/fstab.ostrel.bak"},
+                                         SED_VECTOR,
+                                         {"umount", "/boot/efi"},
+                                         {"mount", "/boot/efi"},
+                                         {"findmnt", "/boot/efi"}}));
     // Through pkexec the expression went through `sh -c` and came back intact.
     EXPECT_EQ(m.calls_of(QStringLiteral("sed")), QList<QStringList>{SED_VECTOR});
     const QString switch_log =
         as_root()
-            ? QStringLiteral("\n### Back up fstab\n$ cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak\n[exit status 0]\n"
-                             "\n### Point /boot/efi at the external ESP in fstab\n$ ") +
+            ? QStringLiteral(
+                  "\n### Back up fstab\n$ cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak\n[exit status 0]\n"
+                  "\n### Point /boot/efi at the external ESP in fstab\n$ ") +
                   render_argv(SED_VECTOR) +
-                  QStringLiteral("\n[exit status 0]\n\n### Unmount the internal ESP\n$ umount /boot/efi\n[exit status 0]\n"
-                                 "\n### Mount the external ESP\n$ mount /boot/efi\n[exit status 0]\n"
-                                 "\n### Verify the new mount\n$ findmnt /boot/efi\n") +
+                  QStringLiteral(
+                      "\n[exit status 0]\n\n### Unmount the internal ESP\n$ umount /boot/efi\n[exit status 0]\n"
+                      "\n### Mount the external ESP\n$ mount /boot/efi\n[exit status 0]\n"
+                      "\n### Verify the new mount\n$ findmnt /boot/efi\n") +
                   FINDMNT_TABLE + QStringLiteral("[exit status 0]\n")
             : QStringLiteral("\n### As root (pkexec): Back up fstab; Point /boot/efi at the external ESP in fstab; "
                              "Unmount the internal ESP; Mount the external ESP; Verify the new mount\n$ ") +
@@ -214,18 +230,20 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
                                               {"update-grub"},
                                               {"efibootmgr", "-o", "0001,0000,2001"}}));
     const QString install_log =
-        as_root() ? QStringLiteral("\n### grub-install --removable\n$ grub-install --efi-directory=/boot/efi --removable\n"
-                                   "Installation finished. No error reported.\n[exit status 0]\n"
-                                   "\n### update-grub\n$ update-grub\n[exit status 0]\n"
-                                   "\n### Restoring internal drive boot priority\n$ efibootmgr -o 0001,0000,2001\n"
-                                   "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n")
-                  : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub; "
-                                   "Restoring internal drive boot priority\n$ pkexec /bin/sh -c '") + INSTALL_SCRIPT +
-                        QStringLiteral("'\nInstallation finished. No error reported.\n"
-                                       "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n");
+        as_root()
+            ? QStringLiteral("\n### grub-install --removable\n$ grub-install --efi-directory=/boot/efi --removable\n"
+                             "Installation finished. No error reported.\n[exit status 0]\n"
+                             "\n### update-grub\n$ update-grub\n[exit status 0]\n"
+                             "\n### Restoring internal drive boot priority\n$ efibootmgr -o 0001,0000,2001\n"
+                             "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n")
+            : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub; "
+                             "Restoring internal drive boot priority\n$ pkexec /bin/sh -c '") +
+                  INSTALL_SCRIPT +
+                  QStringLiteral("'\nInstallation finished. No error reported.\n"
+                                 "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n");
     EXPECT_EQ(log_text(window).mid(before.size()),
-              QStringLiteral("\nNVRAM snapshot: BootOrder=0000,0001,2001  ubuntu=Boot0001\n") + install_log + OK_NOTICE +
-                  RESTORE_OK);
+              QStringLiteral("\nNVRAM snapshot: BootOrder=0000,0001,2001  ubuntu=Boot0001\n") + install_log +
+                  OK_NOTICE + RESTORE_OK);
 }
 
 // A USB system whose ESP is already on its own disk goes straight to the install.
@@ -280,7 +298,8 @@ TEST_P(UsbSystem, WithoutASnapshotWarnsInsteadOfRestoring)
         {"empty_boot_order.txt", "\nNVRAM snapshot: BootOrder=  ubuntu=Boot0001\n"},
         {nullptr, "\nNVRAM snapshot: BootOrder=None  ubuntu=BootNone\n"},
     };
-    const QString warning = QStringLiteral("Could not snapshot NVRAM before install -- verify boot order with button 6.\n");
+    const QString warning =
+        QStringLiteral("Could not snapshot NVRAM before install -- verify boot order with button 6.\n");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.listing ? c.listing : "no efibootmgr");
         if (c.listing)
@@ -414,9 +433,10 @@ TEST_P(PortableInstall, RefusesWithADialogBeforeAnythingRuns)
         "FAT32 partition with the 'boot' and 'esp' flags. Creating one requires resizing partitions, which this tool "
         "will not do automatically -- use GParted, then run this action again.\n\nNothing has been changed.");
     auto wrong_system = [](const char *root, const char *tran) {
-        return QStringLiteral("You are currently booted from an INTERNAL drive (%1, %2).\n\nThis action makes an external "
-                              "USB drive self-booting, and must be run from the Mint installed ON that external drive."
-                              "\n\nReboot, choose the external Mint in the GRUB menu, then press this button again.")
+        return QStringLiteral(
+                   "You are currently booted from an INTERNAL drive (%1, %2).\n\nThis action makes an external "
+                   "USB drive self-booting, and must be run from the Mint installed ON that external drive."
+                   "\n\nReboot, choose the external Mint in the GRUB menu, then press this button again.")
             .arg(QString::fromLatin1(root), QString::fromLatin1(tran));
     };
     partition(QStringLiteral("/dev/sda1"), QStringLiteral("sda"), QStringLiteral("sata"));
@@ -435,17 +455,16 @@ TEST_P(PortableInstall, RefusesWithADialogBeforeAnythingRuns)
              partition(QStringLiteral("/dev/sdb1"), QStringLiteral("sdb"), QStringLiteral("usb"));
          },
          QStringLiteral("Wrong system for this action"), wrong_system("/dev/nvme0n1p2", "nvme")},
-        {"no ESP mounted",
-         [&] { mounts(QStringLiteral("/dev/sdb2"), QString()); },
-         APP_TITLE,
+        {"no ESP mounted", [&] { mounts(QStringLiteral("/dev/sdb2"), QString()); }, APP_TITLE,
          QStringLiteral("No ESP is mounted at /boot/efi. The external drive needs its own small FAT32 EFI partition "
                         "mounted there.")},
         {"no FAT partition on the USB drive",
          [&] {
              mounts(QStringLiteral("/dev/sdc2"), QStringLiteral("/dev/sda1"));
              partition(QStringLiteral("/dev/sdc2"), QStringLiteral("sdc"), QStringLiteral("usb"));
-             disk_listing(QStringLiteral("sdc"), "/dev/sdc\n/dev/sdc1 ext4 0b6c2f6e-3c1d-4f4a-9a53-6c1f2e3d4b5a\n"
-                                                 "/dev/sdc2 ext4 9f8e7d6c-5b4a-4392-8170-6f5e4d3c2b1a\n/dev/sdc3 vfat\n");
+             disk_listing(QStringLiteral("sdc"),
+                          "/dev/sdc\n/dev/sdc1 ext4 0b6c2f6e-3c1d-4f4a-9a53-6c1f2e3d4b5a\n"
+                          "/dev/sdc2 ext4 9f8e7d6c-5b4a-4392-8170-6f5e4d3c2b1a\n/dev/sdc3 vfat\n");
          },
          QStringLiteral("External drive has no EFI partition"), no_external_esp},
         {"root transport unknown, no FAT partition",

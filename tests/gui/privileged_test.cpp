@@ -12,7 +12,8 @@ namespace {
 
 const CommandSequence BUTTON_4_STEPS{
     {QStringLiteral("grub-install (internal ESP)"),
-     {QStringLiteral("grub-install"), QStringLiteral("--efi-directory=/boot/efi"), QStringLiteral("--bootloader-id=ubuntu")}},
+     {QStringLiteral("grub-install"), QStringLiteral("--efi-directory=/boot/efi"),
+      QStringLiteral("--bootloader-id=ubuntu")}},
     {QStringLiteral("update-grub"), {QStringLiteral("update-grub")}},
 };
 
@@ -73,12 +74,15 @@ TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailu
     m.use();
     Ostrel window(m.machine(1000));
     const QString added = run(window, BUTTON_4_STEPS);
-    EXPECT_EQ(added, QStringLiteral("\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
-                                    "$ pkexec /bin/sh -c 'grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub'\n"
-                                    "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
-                                    "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
+    EXPECT_EQ(added,
+              QStringLiteral(
+                  "\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
+                  "$ pkexec /bin/sh -c 'grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub'\n"
+                  "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
+                  "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
     EXPECT_EQ(m.calls(), (QList<QStringList>{
-                             {"pkexec", "/bin/sh", "-c", "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"},
+                             {"pkexec", "/bin/sh", "-c",
+                              "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"},
                              {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
                          }));
     EXPECT_EQ(done, QList<bool>{false});
@@ -92,11 +96,14 @@ TEST_F(Privileged, DismissedPasswordDialogEndsWithTheErrorNotice)
     m.use();
     Ostrel window(m.machine(1000));
     const QString added = run(window, BUTTON_4_STEPS);
-    EXPECT_TRUE(added.endsWith(QStringLiteral("Request dismissed\n[exit status 126]\n"
-                                              "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n")));
+    EXPECT_TRUE(added.endsWith(
+        QStringLiteral("Request dismissed\n[exit status 126]\n"
+                       "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n")));
     EXPECT_EQ(done, QList<bool>{false});
     EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
-    EXPECT_EQ(fragment_with(window, QStringLiteral("[ !! ] Finished, but with errors -- review the log above before rebooting."))->colour,
+    EXPECT_EQ(fragment_with(window, QStringLiteral(
+                                        "[ !! ] Finished, but with errors -- review the log above before rebooting."))
+                  ->colour,
               QStringLiteral("#a40000"));
 }
 
@@ -108,10 +115,11 @@ TEST_F(Privileged, AsRootEachCommandIsItsOwnStepAndAFailureStopsNothing)
     m.use();
     Ostrel window(m.machine(0));
     const QString added = run(window, BUTTON_4_STEPS);
-    EXPECT_EQ(added, QStringLiteral("\n### grub-install (internal ESP)\n"
-                                    "$ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\nfailed\n[exit status 1]\n"
-                                    "\n### update-grub\n$ update-grub\nGenerating grub configuration file ...\n[exit status 0]\n"
-                                    "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
+    EXPECT_EQ(added, QStringLiteral(
+                         "\n### grub-install (internal ESP)\n"
+                         "$ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\nfailed\n[exit status 1]\n"
+                         "\n### update-grub\n$ update-grub\nGenerating grub configuration file ...\n[exit status 0]\n"
+                         "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
     EXPECT_TRUE(m.calls_of(QStringLiteral("pkexec")).isEmpty());
     EXPECT_EQ(done, QList<bool>{false});
 }
@@ -161,7 +169,8 @@ TEST_F(Privileged, AHostileShEarlyOnThePathNeverReceivesRoot)
     m.stub_script(QStringLiteral("pkexec"),
                   "prog=$1; shift\ncase $prog in */*) ;; *) prog=$(command -v \"$prog\") ;; esac\n"
                   "exec \"$prog\" \"$@\"\n");
-    m.stub_script(QStringLiteral("sh"), ": > " + shell_quote(m.root_path(QStringLiteral("/hostile-sh-ran"))).toUtf8() + "\n");
+    m.stub_script(QStringLiteral("sh"),
+                  ": > " + shell_quote(m.root_path(QStringLiteral("/hostile-sh-ran"))).toUtf8() + "\n");
     m.stub(QStringLiteral("update-grub"));
     m.use();
     Ostrel window(m.machine(1000));

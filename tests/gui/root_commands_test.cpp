@@ -104,8 +104,8 @@ TEST(RootCommands, WhatRanAsRootIsExactlyWhatTheConfirmationListed)
         m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
         for (const char *tool : {"grub-install", "update-grub", "cp", "sed", "umount", "mount", "mkdir", "mv"})
             m.stub(QString::fromLatin1(tool));
-        m.stub_script(QStringLiteral("efibootmgr"),
-                      "[ $# -eq 0 ] && exec /bin/cat " OSTREL_SOURCE_DIR "/tests/fixtures/efibootmgr/windows_and_mint.txt\nexit 0\n");
+        m.stub_script(QStringLiteral("efibootmgr"), "[ $# -eq 0 ] && exec /bin/cat " OSTREL_SOURCE_DIR
+                                                    "/tests/fixtures/efibootmgr/windows_and_mint.txt\nexit 0\n");
         c.machine(m);
         m.use();
         Ostrel window(m.machine(1000));
@@ -120,8 +120,9 @@ TEST(RootCommands, WhatRanAsRootIsExactlyWhatTheConfirmationListed)
                                                [](const SeenDialog &d) { return d.kind == QLatin1String("question"); });
         ASSERT_NE(confirmation, answers.seen().end());
         const QList<QStringList> calls = m.calls();
-        const auto elevated = std::find_if(calls.begin(), calls.end(),
-                                           [](const QStringList &call) { return call.first() == QLatin1String("pkexec"); });
+        const auto elevated = std::find_if(calls.begin(), calls.end(), [](const QStringList &call) {
+            return call.first() == QLatin1String("pkexec");
+        });
         ASSERT_NE(elevated, calls.end());
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                                 [](const QStringList &call) { return call.first() == QLatin1String("pkexec"); }),

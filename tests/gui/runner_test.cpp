@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "exec/process.h"
 #include "support/scenario_machine.h"
@@ -75,15 +75,16 @@ TEST_F(RunnerTest, LogsHeadersOutputsAndExitStatuses)
         sh_step(QStringLiteral("signal"), QStringLiteral("kill -9 $$")),
         sh_step(QStringLiteral("windows line ends"), QStringLiteral("printf 'a\\r\\nb\\r'")),
     });
-    EXPECT_EQ(added, QStringLiteral("\n### no final break\n$ sh -c 'printf '\"'\"'partial'\"'\"''\n"
-                                    "partial[exit status 0]\n"
-                                    "\n### silent\n$ sh -c true\n[exit status 0]\n"
-                                    "\n### both streams\n$ sh -c 'echo err >&2; echo out; exit 2'\n"
-                                    "out\nerr\n[exit status 2]\n"
-                                    "\n### missing\n$ ostrel-missing-tool 'a b'\nCommand not found: ostrel-missing-tool\n"
-                                    "\n### signal\n$ sh -c 'kill -9 $$'\n[exit status -9]\n"
-                                    "\n### windows line ends\n$ sh -c 'printf '\"'\"'a\\r\\nb\\r'\"'\"''\n"
-                                    "a\nb\n[exit status 0]\n"));
+    EXPECT_EQ(added,
+              QStringLiteral("\n### no final break\n$ sh -c 'printf '\"'\"'partial'\"'\"''\n"
+                             "partial[exit status 0]\n"
+                             "\n### silent\n$ sh -c true\n[exit status 0]\n"
+                             "\n### both streams\n$ sh -c 'echo err >&2; echo out; exit 2'\n"
+                             "out\nerr\n[exit status 2]\n"
+                             "\n### missing\n$ ostrel-missing-tool 'a b'\nCommand not found: ostrel-missing-tool\n"
+                             "\n### signal\n$ sh -c 'kill -9 $$'\n[exit status -9]\n"
+                             "\n### windows line ends\n$ sh -c 'printf '\"'\"'a\\r\\nb\\r'\"'\"''\n"
+                             "a\nb\n[exit status 0]\n"));
     EXPECT_EQ(done, QList<bool>{false});
     EXPECT_EQ(log_text(*window).count(QStringLiteral("[exit status")), 5);
     EXPECT_EQ(fragment_with(*window, QStringLiteral("### both streams"))->colour, QStringLiteral("#00539b"));
@@ -176,10 +177,10 @@ TEST(ClosingWindow, ClosingTheWindowMidSequenceEndsTheProgram)
     clock.start();
     ProcessOptions options;
     options.timeout = 20s;
-    const ProcessResult child = run_process(
-        {QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
-         QStringLiteral("--gtest_filter=ClosingWindow.DISABLED_ChildClosesWhileASequenceRuns")},
-        options);
+    const ProcessResult child =
+        run_process({QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=ClosingWindow.DISABLED_ChildClosesWhileASequenceRuns")},
+                    options);
     ASSERT_EQ(child.outcome, ProcessResult::Outcome::Exited) << child.err.toStdString();
     EXPECT_EQ(child.code, 0) << child.out.toStdString() << child.err.toStdString();
     EXPECT_TRUE(child.out.contains(QStringLiteral("[  PASSED  ] 1 test")));

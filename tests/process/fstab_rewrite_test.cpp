@@ -108,11 +108,14 @@ TEST_P(FstabRewrite, KeepsAMissingFinalLineBreak)
     const QString copy = dir.filePath(QStringLiteral("fstab"));
     write_all(copy, "/dev/sda2 / ext4 defaults 0 1\nUUID=1234-ABCD /boot/efi vfat umask=0077 0 1");
     rewrite(copy);
-    EXPECT_EQ(read_all(copy), QByteArray("/dev/sda2 / ext4 defaults 0 1\nUUID=5A3C-19EF /boot/efi vfat umask=0077 0 1"));
+    EXPECT_EQ(read_all(copy),
+              QByteArray("/dev/sda2 / ext4 defaults 0 1\nUUID=5A3C-19EF /boot/efi vfat umask=0077 0 1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(DirectAndThroughShell, FstabRewrite, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &param_info) { return param_info.param ? "ThroughShell" : "Direct"; });
+                         [](const ::testing::TestParamInfo<bool> &param_info) {
+                             return param_info.param ? "ThroughShell" : "Direct";
+                         });
 
 } // namespace
 

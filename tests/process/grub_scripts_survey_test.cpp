@@ -80,18 +80,25 @@ TEST(GrubScriptListing, FolderThatCannotBeListedGivesErrnoTextWithTheRealPath)
 TEST(CustomFilesWithEntries, Cases)
 {
     const struct {
-        QByteArray custom40;  // empty: no such file
+        QByteArray custom40; // empty: no such file
         QByteArray custom41;
         QStringList foreign;
         QStringList modified;
     } cases[] = {
         {"#!/bin/sh\nexec tail -n +3 $0\n# add menu entries here\n", "", {}, {}},
         {"exec tail -n +3 $0\nmenuentry 'Windows' {\n}\n", "", {}, {"/etc/grub.d/40_custom"}},
-        {"# menuentry in a comment counts\n", "menuentry x {}\n", {}, {"/etc/grub.d/40_custom", "/etc/grub.d/41_custom"}},
+        {"# menuentry in a comment counts\n",
+         "menuentry x {}\n",
+         {},
+         {"/etc/grub.d/40_custom", "/etc/grub.d/41_custom"}},
         {"menuentry x {}\n", "menuentry y {}\n", {"/etc/grub.d/40_custom"}, {"/etc/grub.d/41_custom"}},
         {"MenuEntry x {}\n", "", {}, {}},
         // The byte that does not decode is dropped, joining the word.
-        {"menu\xff" "entry x {}\n", "", {}, {"/etc/grub.d/40_custom"}},
+        {"menu\xff"
+         "entry x {}\n",
+         "",
+         {},
+         {"/etc/grub.d/40_custom"}},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -196,9 +203,9 @@ struct StubDpkg : ::testing::Test {
     }
 };
 
-const QStringList TWELVE = under_grub_d({"00_header", "05_debian_theme", "06_bootrepair", "10_linux", "20_linux_xen",
-                                         "25_custom_x", "30_os-prober", "30_uefi-firmware", "35_fwupd", "40_custom",
-                                         "41_custom", "99_last"});
+const QStringList TWELVE =
+    under_grub_d({"00_header", "05_debian_theme", "06_bootrepair", "10_linux", "20_linux_xen", "25_custom_x",
+                  "30_os-prober", "30_uefi-firmware", "35_fwupd", "40_custom", "41_custom", "99_last"});
 
 TEST_F(StubDpkg, HonestOutputAsksOnceWhenAllOwnedAndOnlyAboutSuspectsOtherwise)
 {
@@ -221,7 +228,7 @@ TEST_F(StubDpkg, MisleadingOrMissingOutputStillGivesThePerPathAnswer)
         QByteArray batch_status;
     } cases[] = {
         {"printf 'pkg: %s\\n' \"$p\"", {}},  // claims every path
-        {":", {}},                            // prints nothing
+        {":", {}},                           // prints nothing
         {"printf 'pkg: %s\\n' \"$p\"", "1"}, // calls with several paths always claim a stray
         {":", "1"},
     };
@@ -271,10 +278,16 @@ TEST_F(StubDpkg, ExitStatusDecidesBetweenAnswerAndRefusal)
          {scripts[1]},
          {},
          {}},
-        {"broken database", broken_database, {}, 2,
+        {"broken database",
+         broken_database,
+         {},
+         2,
          "dpkg -S failed with exit status 2" + refusal_tail +
              "dpkg said: dpkg-query: error: parsing file /var/lib/dpkg/status near line 7"},
-        {"killed by a signal", "kill -KILL $$\n", {}, -9,
+        {"killed by a signal",
+         "kill -KILL $$\n",
+         {},
+         -9,
          "dpkg -S was killed by signal 9" + refusal_tail + "dpkg printed no error message."},
         // The call about all paths answers 1; asked alone, 10_linux's file list is missing.
         {"a later call fails",
@@ -334,7 +347,8 @@ TEST_F(StubDpkg, DpkgThatCannotStartEndsTheSurveyWithToolStartError)
     const QString broken = m.root_path(QStringLiteral("/broken-dpkg"));
     put_file(broken, "#!/nonexistent/interpreter\n");
     QFile::setPermissions(broken, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    m.stub_script(QStringLiteral("dpkg"), "/bin/cp " + shell_quote(broken).toUtf8() + " \"$0.new\"\n/bin/mv \"$0.new\" \"$0\"\nexit 1\n");
+    m.stub_script(QStringLiteral("dpkg"),
+                  "/bin/cp " + shell_quote(broken).toUtf8() + " \"$0.new\"\n/bin/mv \"$0.new\" \"$0\"\nexit 1\n");
     EXPECT_THROW(unowned_paths(TWELVE), ToolStartError);
 }
 
@@ -344,8 +358,18 @@ TEST(QuarantineThroughShell, EveryNameArrivesIntactAndNothingElseRuns)
 {
     ScenarioMachine m;
     const QStringList hostile{
-        "-foo", "--", "06 with  spaces", "07'single'\"double\"", "08$(mkdir pwned)", "09`mkdir pwned2`",
-        "10new\nline", "11_\u00e9t\u00e9_\u6f22\u5b57", "12;rm -rf x", "13&&touch y", "14*", "15\\n|>z",
+        "-foo",
+        "--",
+        "06 with  spaces",
+        "07'single'\"double\"",
+        "08$(mkdir pwned)",
+        "09`mkdir pwned2`",
+        "10new\nline",
+        "11_\u00e9t\u00e9_\u6f22\u5b57",
+        "12;rm -rf x",
+        "13&&touch y",
+        "14*",
+        "15\\n|>z",
     };
     for (const QString &name : hostile)
         m.write_file(QStringLiteral("/etc/grub.d/") + name, "#!/bin/sh\n");

@@ -30,12 +30,14 @@ ProcessResult sh(const QString &script, std::optional<std::chrono::milliseconds>
 
 int open_fd_count()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
 int thread_count()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
 }
 
 } // namespace
@@ -201,9 +203,9 @@ TEST(Process, ARefusedKillCanBeWaitedForUntilTheRealEnd)
     };
     int reported = 0;
     options.on_kill_refused = [&reported](const QString &) { ++reported; };
-    const ProcessResult waited =
-        run_process({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("sleep 0.7; echo late; echo warn >&2; exit 3")},
-                    options);
+    const ProcessResult waited = run_process({QStringLiteral("sh"), QStringLiteral("-c"),
+                                              QStringLiteral("sleep 0.7; echo late; echo warn >&2; exit 3")},
+                                             options);
     EXPECT_EQ(reported, 1);
     EXPECT_EQ(waited.outcome, Outcome::Exited);
     EXPECT_TRUE(waited.outlived_deadline);
@@ -272,7 +274,8 @@ TEST(Process, LookupAgreesWithWhichWhenPathIsUnsetOrEmpty)
         else
             qunsetenv("PATH");
         const bool found = which(QString::fromLatin1(c.tool));
-        const ProcessResult r = run_process({QString::fromLatin1(c.tool), QStringLiteral("-c"), QStringLiteral("true")});
+        const ProcessResult r =
+            run_process({QString::fromLatin1(c.tool), QStringLiteral("-c"), QStringLiteral("true")});
         EXPECT_EQ(found, r.outcome == Outcome::Exited) << "which says " << found;
         EXPECT_TRUE(r.outcome == Outcome::Exited || r.outcome == Outcome::NotFound);
     }

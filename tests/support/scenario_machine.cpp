@@ -14,8 +14,8 @@ namespace {
 // side cannot interleave their records.
 QByteArray recording_prologue(const QString &log_path)
 {
-    return "#!/bin/sh\nprintf '%s\\0' \"${0##*/}\" \"$@\" \"$(printf '\\036')\" >> " +
-           shell_quote(log_path).toUtf8() + "\n";
+    return "#!/bin/sh\nprintf '%s\\0' \"${0##*/}\" \"$@\" \"$(printf '\\036')\" >> " + shell_quote(log_path).toUtf8() +
+           "\n";
 }
 
 } // namespace
@@ -110,8 +110,7 @@ void ScenarioMachine::write_answers(const QString &tool)
     QByteArray body = "line=''\nfor a in \"$@\"; do line=\"$line|$a\"; done\ncase \"$line\" in\n";
     int index = 0;
     for (const auto &[args, out] : answers_[tool]) {
-        const QString fixture =
-            dir_.path() + QStringLiteral("/fixtures/%1.answer%2").arg(tool).arg(index++);
+        const QString fixture = dir_.path() + QStringLiteral("/fixtures/%1.answer%2").arg(tool).arg(index++);
         QFile file(fixture);
         file.open(QIODevice::WriteOnly);
         file.write(out);

@@ -84,8 +84,8 @@ bool wait_for_log(const Ostrel &window, const QString &needle, std::chrono::mill
 
 bool wait_idle(Ostrel &window, std::chrono::milliseconds limit)
 {
-    const bool done = wait_until(
-        [&] { return !window.runner().busy() && window.buttons().front()->isEnabled(); }, limit);
+    const bool done =
+        wait_until([&] { return !window.runner().busy() && window.buttons().front()->isEnabled(); }, limit);
     settle();
     return done;
 }
@@ -143,11 +143,16 @@ namespace {
 QString icon_kind(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case QMessageBox::Question: return QStringLiteral("question");
-    case QMessageBox::Critical: return QStringLiteral("critical");
-    case QMessageBox::Information: return QStringLiteral("information");
-    case QMessageBox::Warning: return QStringLiteral("warning");
-    default: return QStringLiteral("none");
+    case QMessageBox::Question:
+        return QStringLiteral("question");
+    case QMessageBox::Critical:
+        return QStringLiteral("critical");
+    case QMessageBox::Information:
+        return QStringLiteral("information");
+    case QMessageBox::Warning:
+        return QStringLiteral("warning");
+    default:
+        return QStringLiteral("none");
     }
 }
 
@@ -156,7 +161,7 @@ QAbstractButton *message_box_button(QMessageBox *box, QMessageBox::StandardButto
 {
     if (QAbstractButton *button = box->button(which))
         return button;
-    const QString text = which == QMessageBox::Yes ? QStringLiteral("Yes")
+    const QString text = which == QMessageBox::Yes  ? QStringLiteral("Yes")
                          : which == QMessageBox::No ? QStringLiteral("No")
                                                     : QString();
     for (QAbstractButton *button : box->buttons()) {

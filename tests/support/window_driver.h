@@ -17,8 +17,7 @@
 class QPushButton;
 
 // Runs the event loop until `done` holds or `limit` passes; false on time-out.
-bool wait_until(const std::function<bool()> &done,
-                std::chrono::milliseconds limit = std::chrono::milliseconds(10'000));
+bool wait_until(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::milliseconds(10'000));
 
 // Runs the event loop until the queue of posted calls is empty (a short settle).
 void settle();
@@ -45,9 +44,9 @@ bool wait_idle(Ostrel &window, std::chrono::milliseconds limit = std::chrono::mi
 
 // A modal dialog the test saw and how it answered it.
 struct SeenDialog {
-    QString kind;  // "question", "critical", "information", "warning", "input", or the class name
+    QString kind; // "question", "critical", "information", "warning", "input", or the class name
     QString title;
-    QString text;  // message text, or the input dialog's label
+    QString text; // message text, or the input dialog's label
     QStringList buttons;
 };
 

@@ -51,7 +51,8 @@ TEST(DeepCleanSequence, SetAsideStepOnlyWhenThereIsAnOldGrubFolder)
         {OldGrub::Present,
          {"Create backup folder", "Set aside the old /boot/grub", "Reinstall GRUB (recreates /boot/grub)",
           "Regenerate the boot menu"}},
-        {OldGrub::Absent, {"Create backup folder", "Reinstall GRUB (recreates /boot/grub)", "Regenerate the boot menu"}},
+        {OldGrub::Absent,
+         {"Create backup folder", "Reinstall GRUB (recreates /boot/grub)", "Regenerate the boot menu"}},
     };
     for (const auto &c : cases) {
         QStringList descriptions;
@@ -72,7 +73,10 @@ TEST(DeepCleanExplanation, Cases)
         OldGrub old_grub;
         QString middle;
     } cases[] = {
-        {{}, {}, OldGrub::Present, "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n"},
+        {{},
+         {},
+         OldGrub::Present,
+         "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n"},
         {{"/etc/grub.d/06_bootrepair", "/etc/grub.d/25_custom_x"},
          {},
          OldGrub::Present,
@@ -84,14 +88,17 @@ TEST(DeepCleanExplanation, Cases)
          "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n"
          "\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review them manually if "
          "the mess persists:\n    /etc/grub.d/40_custom\n    /etc/grub.d/41_custom\n"},
-        {{}, {}, OldGrub::Absent,
+        {{},
+         {},
+         OldGrub::Absent,
          "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n" + no_grub_note},
         {{},
          {"/etc/grub.d/40_custom"},
          OldGrub::Absent,
          "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n"
          "\nNOTE: these stock files contain custom menu entries and will NOT be touched -- review them manually if "
-         "the mess persists:\n    /etc/grub.d/40_custom\n" + no_grub_note},
+         "the mess persists:\n    /etc/grub.d/40_custom\n" +
+             no_grub_note},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(deep_clean_explanation(c.foreign, c.modified, c.old_grub),

@@ -42,7 +42,8 @@ TEST(ParseVfatPartitions, KeepsOnlyVfatPartitionsThatHaveAUuid)
     }
     EXPECT_TRUE(parse_vfat_partitions(QString()).isEmpty());
     // The file-system column is compared exactly.
-    EXPECT_TRUE(parse_vfat_partitions(QStringLiteral("/dev/sdc1 VFAT 1111-2222\n/dev/sdc2 exfat 3333-4444\n")).isEmpty());
+    EXPECT_TRUE(
+        parse_vfat_partitions(QStringLiteral("/dev/sdc1 VFAT 1111-2222\n/dev/sdc2 exfat 3333-4444\n")).isEmpty());
 }
 
 TEST(IsMountPoint, TellsMountedDirectoriesFromPlainOnes)
@@ -96,9 +97,8 @@ TEST_F(DiskProbes, DeviceTransportAsksAboutTheParentDiskOrTheDeviceItself)
 
     m.forget_calls();
     EXPECT_EQ(probe_device_transport(QStringLiteral("/dev/nvme0n1")), QStringLiteral("nvme"));
-    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")),
-              (QList<QStringList>{{"lsblk", "-ndo", "PKNAME", "/dev/nvme0n1"},
-                                  {"lsblk", "-ndo", "TRAN", "/dev/nvme0n1"}}));
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), (QList<QStringList>{{"lsblk", "-ndo", "PKNAME", "/dev/nvme0n1"},
+                                                                       {"lsblk", "-ndo", "TRAN", "/dev/nvme0n1"}}));
 
     EXPECT_EQ(probe_device_transport(QStringLiteral("?")), QStringLiteral("?"));
 }
@@ -106,7 +106,8 @@ TEST_F(DiskProbes, DeviceTransportAsksAboutTheParentDiskOrTheDeviceItself)
 TEST_F(DiskProbes, VfatPartitionsListTheParentDiskOfAnNvmePartition)
 {
     m.answer(QStringLiteral("lsblk"), PKNAME + QStringList{"/dev/nvme0n1p4"}, "nvme0n1\n");
-    m.answer(QStringLiteral("lsblk"), LISTING + QStringList{"/dev/nvme0n1"}, fixture_bytes(QStringLiteral("nvme_p1.txt")));
+    m.answer(QStringLiteral("lsblk"), LISTING + QStringList{"/dev/nvme0n1"},
+             fixture_bytes(QStringLiteral("nvme_p1.txt")));
     m.use();
     EXPECT_EQ(probe_vfat_partitions_on_disk_of(QStringLiteral("/dev/nvme0n1p4")),
               (QList<PartitionCandidate>{{"/dev/nvme0n1p1", "8C2B-1F3A"}}));

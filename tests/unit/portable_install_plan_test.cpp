@@ -37,8 +37,8 @@ TEST(FsUuid, OnlyLettersDigitsAndDashPass)
 {
     for (const char *good : {"5A3C-19EF", "0b6c2f6e-3c1d-4f4a-9a53-6c1f2e3d4b5a", "abcdef", "7"})
         EXPECT_TRUE(is_safe_fs_uuid(QString::fromLatin1(good))) << good;
-    for (const char *bad : {"", "1234|ABCD", "12\\1", "12&34", "12'34", "12\"34", "12\n34", "12 34", "12\t34",
-                            "12/34", "12;rm", "12$34", "12#34"})
+    for (const char *bad : {"", "1234|ABCD", "12\\1", "12&34", "12'34", "12\"34", "12\n34", "12 34", "12\t34", "12/34",
+                            "12;rm", "12$34", "12#34"})
         EXPECT_FALSE(is_safe_fs_uuid(QString::fromLatin1(bad))) << bad;
     // Letters and digits outside ASCII are not a file-system UUID either.
     EXPECT_FALSE(is_safe_fs_uuid(QStringLiteral("12\u00e934")));
@@ -68,7 +68,9 @@ TEST(EspSwitch, SequenceAndExplanation)
                              "(/dev/sda1) at /boot/efi.\n\nOstrel can fix this by switching /boot/efi to the external "
                              "drive's own EFI partition:\n    /dev/sdb1  (UUID=5A3C-19EF)\n\n"
                              "Your current fstab will be backed up to /etc/fstab.ostrel.bak first."));
-    const QList<PartitionCandidate> three{{"/dev/sdb1", "5A3C-19EF"}, {"/dev/sdb3", "7B21-0C44"}, {"/dev/sdb5", "1111-2222"}};
+    const QList<PartitionCandidate> three{{"/dev/sdb1", "5A3C-19EF"},
+                                          {"/dev/sdb3", "7B21-0C44"},
+                                          {"/dev/sdb5", "1111-2222"}};
     EXPECT_EQ(other_candidates_note(three),
               QStringLiteral("\n(Other FAT32 partitions also found: /dev/sdb3, /dev/sdb5 -- using the first one.)\n"));
     EXPECT_TRUE(other_candidates_note(one).isEmpty());

@@ -23,7 +23,9 @@ TEST(RawFileName, OnlyNamesThatComeBackByteForByteSurviveAsText)
         {"\xc0\xaf", false, "\\xc0\\xaf"},                   // overlong "/"
         {"\xed\xa0\x80", false, "\\xed\\xa0\\x80"},          // a surrogate
         {"\xf4\x90\x80\x80", false, "\\xf4\\x90\\x80\\x80"}, // beyond U+10FFFF
-        {"a\xc3\xa9\xff" "b", false, "a\u00e9\\xffb"},
+        {"a\xc3\xa9\xff"
+         "b",
+         false, "a\u00e9\\xffb"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(name_survives_as_text(c.raw), c.survives) << c.raw.toHex().toStdString();
