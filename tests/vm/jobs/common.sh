@@ -59,3 +59,21 @@ snapshot() {
   (cd /boot/grub && find . -printf '%M %s %T@ %p\n' | sort -k4)
   sha256sum /boot/grub/grub.cfg /etc/fstab
 }
+
+# capture_state NAME : the read-only output a diagnosis of this machine reads, kept in the share
+# (diagnose/NAME/) as test fixtures. Changes nothing.
+capture_state() {
+  local d=$SHARE/diagnose/$1 f
+  mkdir -p "$d"
+  efibootmgr -v > "$d/efibootmgr-v.txt" 2>&1
+  lsblk -J -b -o PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT > "$d/lsblk.json" 2>&1
+  findmnt -J -o TARGET,SOURCE,FSTYPE > "$d/findmnt.json" 2>&1
+  (cd /boot/efi && find EFI -printf '%y %s %T@ %p\n' | sort -k4) > "$d/esp-files.txt" 2>&1
+  find /boot/grub/x86_64-efi -name '*.mod' -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -n 1 > "$d/grub-newest-module.txt"
+  od -An -tx1 /sys/firmware/efi/efivars/SecureBoot-8be4df61-93ca-11d2-aa0d-00e098032b8c > "$d/secureboot.txt" 2>&1
+  grep -E '^(menuentry|submenu)' /boot/grub/grub.cfg > "$d/grub-cfg-entries.txt" 2>&1
+  for f in /etc/grub.d/*; do
+    if dpkg -S "$f" > /dev/null 2>&1; then echo "owned $f"; else echo "unowned $f"; fi
+  done > "$d/grub-d.txt"
+  echo "captured diagnose/$1"
+}
