@@ -2,23 +2,35 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/close_request.h"
+#include "app/danger_colour.h"
+#include "app/log_file.h"
 #include "app/log_tags.h"
+#include "app/progress_texts.h"
 #include "app/startup_messages.h"
 #include "exec/privileged_plan.h"
 #include "exec/tool_query.h"
@@ -27,7 +39,6 @@
 namespace {
 
 const QString MONO = QStringLiteral("DejaVu Sans Mono");
-const QString DANGER_COLOUR = QStringLiteral("#8b0000");
 
 // Qt takes the X11 class hint once, when the first window is created: the
 // instance from RESOURCE_NAME (main() passes Qt no -name option) and the class
@@ -88,15 +99,59 @@ void Ostrel::btn(const QString &text, void (Ostrel::*command)(), bool danger)
     auto *button = new QPushButton(text);
     button->setObjectName(QStringLiteral("action_%1").arg(buttons_.size() + 1));
     if (danger) {
-        // Only the enabled looks are red, so a disabled button still looks disabled.
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(DANGER_COLOUR));
-        palette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(DANGER_COLOUR));
-        button->setPalette(palette);
+        danger_buttons_.append(button);
+        // A theme switched at run time changes the face the red must read on.
+        button->installEventFilter(this);
+        update_danger_text(button);
     }
     connect(button, &QPushButton::clicked, this, [this, command] { run_handler(command); });
     add_with_margins(actions_layout_, button, 3, 3);
     buttons_.append(button);
+}
+
+void Ostrel::update_danger_text(QPushButton *button)
+{
+    // Only the enabled looks are red, so a disabled button still looks disabled.
+    // The face (Button) is not set here and so keeps following the theme.
+    QPalette palette = button->palette();
+    bool changed = false;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor face = palette.color(group, QPalette::Button);
+        const QColor text(colour_name(danger_text_colour({face.red(), face.green(), face.blue()})));
+        if (palette.color(group, QPalette::ButtonText) != text || !palette.isBrushSet(group, QPalette::ButtonText)) {
+            palette.setColor(group, QPalette::ButtonText, text);
+            changed = true;
+        }
+    }
+    // Setting the palette sends another PaletteChange, which then finds nothing to change.
+    if (changed)
+        button->setPalette(palette);
+}
+
+bool Ostrel::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool palette_changed =
+        event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
+    if (palette_changed) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button != nullptr && danger_buttons_.contains(button))
+            update_danger_text(button);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Ostrel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange && event->type() != QEvent::ApplicationPaletteChange)
+        return;
+    // Widgets under a style sheet keep the palette they were polished with, so
+    // a theme switched at run time would not reach the panel's buttons: setting
+    // the sheet again polishes them with the new one.
+    if (actions_panel_ != nullptr)
+        actions_panel_->setStyleSheet(actions_panel_->styleSheet());
+    for (QPushButton *button : danger_buttons_)
+        update_danger_text(button);
 }
 
 void Ostrel::run_handler(void (Ostrel::*command)())
@@ -117,6 +172,7 @@ void Ostrel::_build_ui()
     actions_layout_->setSpacing(0);
     auto *left = padded_frame(10, 10, actions_layout_);
     left->setObjectName(QStringLiteral("actions_panel"));
+    actions_panel_ = left;
     left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     // One style sheet for the panel: button texts aligned left.
     left->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; }"));
@@ -151,6 +207,7 @@ void Ostrel::_build_ui()
     note->setAlignment(Qt::AlignLeft);
     note->setStyleSheet(QStringLiteral("color: #555;"));
     add_with_margins(actions_layout_, note, 12, 0);
+    actions_layout_->addWidget(build_progress_panel());
     actions_layout_->addStretch(1);
 
     logbox_ = new QTextEdit;
@@ -168,6 +225,15 @@ void Ostrel::_build_ui()
     }
     logbox_->setPalette(page);
 
+    save_log_action_ = new QAction(SAVE_LOG_ACTION, this);
+    save_log_action_->setObjectName(QStringLiteral("save_log"));
+    save_log_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save_log_action_->setShortcutContext(Qt::WindowShortcut);
+    connect(save_log_action_, &QAction::triggered, this, &Ostrel::save_log);
+    addAction(save_log_action_);
+    logbox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(logbox_, &QWidget::customContextMenuRequested, this, &Ostrel::show_log_menu);
+
     auto *right_layout = new QVBoxLayout;
     right_layout->addWidget(logbox_);
     auto *right = padded_frame(4, 10, right_layout);
@@ -178,6 +244,55 @@ void Ostrel::_build_ui()
     window_layout->setSpacing(0);
     window_layout->addWidget(left);
     window_layout->addWidget(right, 1);
+}
+
+// Under the note: the running command, how long it has run, and which of the
+// sequence's commands it is. Hidden while nothing runs.
+QWidget *Ostrel::build_progress_panel()
+{
+    progress_panel_ = new QWidget;
+    progress_panel_->setObjectName(QStringLiteral("progress_panel"));
+    // Its texts never widen the panel: the buttons alone set the column's width.
+    progress_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *layout = new QVBoxLayout(progress_panel_);
+    layout->setContentsMargins(0, 12, 0, 0);
+    layout->setSpacing(4);
+
+    progress_command_ = new QLabel;
+    progress_command_->setObjectName(QStringLiteral("progress_command"));
+    progress_command_->setWordWrap(true);
+    layout->addWidget(progress_command_);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    progress_bar_ = new QProgressBar;
+    progress_bar_->setObjectName(QStringLiteral("progress_bar"));
+    // No range: a command's duration is unknown, so the bar only shows that it runs.
+    progress_bar_->setRange(0, 0);
+    progress_bar_->setTextVisible(false);
+    row->addWidget(progress_bar_, 1);
+    progress_step_ = new QLabel;
+    progress_step_->setObjectName(QStringLiteral("progress_step"));
+    row->addWidget(progress_step_);
+    layout->addLayout(row);
+
+    progress_elapsed_ = new QLabel;
+    progress_elapsed_->setObjectName(QStringLiteral("progress_elapsed"));
+    layout->addWidget(progress_elapsed_);
+
+    // The worker posts nothing while a command runs; this timer on the UI
+    // thread keeps the seconds moving.
+    elapsed_timer_ = new QTimer(this);
+    elapsed_timer_->setInterval(200);
+    connect(elapsed_timer_, &QTimer::timeout, this, &Ostrel::update_elapsed);
+
+    progress_panel_->hide();
+    return progress_panel_;
+}
+
+void Ostrel::update_elapsed()
+{
+    progress_elapsed_->setText(elapsed_text(step_clock_.elapsed() / 1000));
 }
 
 void Ostrel::_startup_checks()
@@ -225,6 +340,31 @@ void Ostrel::clear_log()
     logbox_->clear();
 }
 
+void Ostrel::save_log()
+{
+    const QString proposed = QDir::home().filePath(log_file_name(QDateTime::currentDateTime()));
+    const QString path = QFileDialog::getSaveFileName(this, SAVE_LOG_DIALOG_TITLE, proposed, SAVE_LOG_FILTER);
+    if (path.isEmpty())
+        return;
+    // The text as it is now: lines that arrived while the dialog was open are in it.
+    const QString reason = write_text_file_atomically(path, logbox_->toPlainText());
+    if (!reason.isEmpty())
+        show_error(APP_TITLE, save_log_failed_text(path, reason));
+}
+
+// The view's own menu (Copy, Select All) with the save beneath it.
+void Ostrel::show_log_menu(const QPoint &pos)
+{
+    // The menu looks for a link under the mouse in document coordinates.
+    const QPoint in_document =
+        pos + QPoint(logbox_->horizontalScrollBar()->value(), logbox_->verticalScrollBar()->value());
+    const std::unique_ptr<QMenu> menu(logbox_->createStandardContextMenu(in_document));
+    menu->setObjectName(QStringLiteral("log_menu"));
+    menu->addSeparator();
+    menu->addAction(save_log_action_);
+    menu->exec(logbox_->viewport()->mapToGlobal(pos));
+}
+
 void Ostrel::set_buttons_enabled(bool enabled)
 {
     for (QPushButton *button : buttons_)
@@ -241,14 +381,22 @@ void Ostrel::show_error(const QString &title, const QString &text)
     QMessageBox::critical(this, title, text);
 }
 
-void Ostrel::step_started(int, int, const CommandStep &step)
+void Ostrel::step_started(int index, int count, const CommandStep &step)
 {
     running_step_ = step;
+    progress_command_->setText(step.description);
+    progress_step_->setText(step_count_text(index, count));
+    step_clock_.start();
+    update_elapsed();
+    progress_panel_->show();
+    elapsed_timer_->start();
 }
 
 void Ostrel::sequence_ended()
 {
     running_step_.reset();
+    elapsed_timer_->stop();
+    progress_panel_->hide();
     sequence_changes_system_ = false;
     // Posted, so that what the completion callback logged is in the view first.
     if (close_when_done_)

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QElapsedTimer>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,9 +18,13 @@
 #include "probe/disk_probes.h"
 
 struct PortableInstallOutcome;
+class QAction;
 class QCloseEvent;
+class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 
 // The one window: the actions panel, the log view, the runner, and every action
 // handler, probe and privileged-execution step as a method.
@@ -33,6 +39,8 @@ public:
     // post queue, so lines appear in the order of the calls.
     void log(const QString &text, const QString &tag = QStringLiteral("out"));
     void clear_log();
+    // Asks where to, then writes the log view's text to that file.
+    void save_log();
     void set_buttons_enabled(bool enabled) override;
 
     Runner &runner() { return runner_; }
@@ -79,6 +87,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void _build_ui();
@@ -88,6 +98,10 @@ private:
     void report_restore(const PortableInstallOutcome &outcome, const NvramSnapshot &snapshot);
     bool changing_commands_running() const;
     bool tool_available(const QString &tool) const;
+    QWidget *build_progress_panel();
+    void show_log_menu(const QPoint &pos);
+    void update_danger_text(QPushButton *button);
+    void update_elapsed();
 
     Machine machine_;
     PostQueuePtr queue_;
@@ -95,6 +109,17 @@ private:
     QList<QPushButton *> buttons_;
     QTextEdit *logbox_ = nullptr;
     class QVBoxLayout *actions_layout_ = nullptr;
+    QWidget *actions_panel_ = nullptr;
+    QAction *save_log_action_ = nullptr;
+    QList<QPushButton *> danger_buttons_;
+    // What runs now, shown under the note while a sequence runs.
+    QWidget *progress_panel_ = nullptr;
+    QLabel *progress_command_ = nullptr;
+    QLabel *progress_elapsed_ = nullptr;
+    QLabel *progress_step_ = nullptr;
+    QProgressBar *progress_bar_ = nullptr;
+    QTimer *elapsed_timer_ = nullptr;
+    QElapsedTimer step_clock_;
     // The command that runs now, and whether its sequence changes the system
     // (one started through run_privileged): closing is then held back.
     std::optional<CommandStep> running_step_;

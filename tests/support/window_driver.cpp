@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -138,6 +139,23 @@ DialogAnswers &DialogAnswers::cancel_input()
     return *this;
 }
 
+DialogAnswers &DialogAnswers::choose_file(const QString &path)
+{
+    Answer answer;
+    answer.input = path;
+    answer.is_file = true;
+    answers_.append(answer);
+    return *this;
+}
+
+DialogAnswers &DialogAnswers::cancel_file()
+{
+    Answer answer;
+    answer.is_file = true;
+    answers_.append(answer);
+    return *this;
+}
+
 namespace {
 
 QString icon_kind(QMessageBox::Icon icon)
@@ -204,6 +222,9 @@ void DialogAnswers::poll()
     } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
         dialog.kind = QStringLiteral("input");
         dialog.text = input->labelText();
+    } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        dialog.kind = QStringLiteral("file");
+        dialog.text = files->selectedFiles().value(0);
     } else {
         dialog.kind = QString::fromLatin1(modal->metaObject()->className());
     }
@@ -215,6 +236,29 @@ void DialogAnswers::poll()
         return;
     }
     const Answer answer = answers_.takeFirst();
+    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        if (!answer.is_file || !answer.input) {
+            if (!answer.is_file)
+                ++unexpected_;
+            files->reject();
+            return;
+        }
+        // Typed as a user would: a whole path in the file-name field.
+        if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(*answer.input);
+        else
+            files->selectFile(*answer.input);
+        // The dialog's own Save button, which checks the typed name first.
+        auto *box = files->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QPushButton *save = box ? box->button(files->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                             : QDialogButtonBox::Open)
+                                : nullptr;
+        if (save != nullptr && save->isEnabled())
+            save->click();
+        else
+            static_cast<QDialog *>(files)->accept();
+        return;
+    }
     if (auto *input = qobject_cast<QInputDialog *>(modal)) {
         if (answer.input) {
             input->setTextValue(*answer.input);

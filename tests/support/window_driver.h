@@ -44,15 +44,16 @@ bool wait_idle(Ostrel &window, std::chrono::milliseconds limit = std::chrono::mi
 
 // A modal dialog the test saw and how it answered it.
 struct SeenDialog {
-    QString kind; // "question", "critical", "information", "warning", "input", or the class name
+    QString kind; // "question", "critical", "information", "warning", "input", "file", or the class name
     QString title;
-    QString text; // message text, or the input dialog's label
+    QString text; // message text, the input dialog's label, or the file dialog's proposed file
     QStringList buttons;
 };
 
 // Answers the modal dialogs that the window opens, in order, from a timer: the
 // product code runs its real exec() loops. Each answer is a QMessageBox
-// button, or text typed into an input dialog (nullopt cancels it). A dialog
+// button, text typed into an input dialog, or a path typed into a file dialog
+// (nullopt cancels either). A dialog
 // with no answer left is closed with Escape and counted as unexpected.
 class DialogAnswers {
 public:
@@ -62,6 +63,7 @@ public:
         bool press_enter = false; // answer with the default button instead
         bool is_input = false;
         QString button_text; // a button of our own, by its text
+        bool is_file = false;
     };
 
     DialogAnswers();
@@ -73,6 +75,9 @@ public:
     DialogAnswers &click(const QString &button_text);
     DialogAnswers &type(const QString &text);
     DialogAnswers &cancel_input();
+    // A file dialog: the path typed into its file-name field, then accepted.
+    DialogAnswers &choose_file(const QString &path);
+    DialogAnswers &cancel_file();
 
     const QList<SeenDialog> &seen() const { return seen_; }
     int unexpected() const { return unexpected_; }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Saving the log view's text to a file the user picks.
+
+inline const QString SAVE_LOG_ACTION = QStringLiteral("Save log\u2026");
+inline const QString SAVE_LOG_DIALOG_TITLE = QStringLiteral("Save log");
+inline const QString SAVE_LOG_FILTER = QStringLiteral("Text files (*.txt);;All files (*)");
+
+// "ostrel-log-2026-12-15-141503.txt": sorts by time, and has no characters
+// that a file system or a shell would trip on.
+QString log_file_name(const QDateTime &when);
+
+QString save_log_failed_text(const QString &path, const QString &reason);
+
+// Writes `text` as UTF-8 to a temporary file beside `path` and renames it over
+// `path`, so a failure leaves neither a half-written log nor a damaged older
+// file. Returns the reason of a failure, or an empty string.
+QString write_text_file_atomically(const QString &path, const QString &text);

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/log_file.h"
+
+TEST(LogFile, NameCarriesTheDateAndTimeOfDay)
+{
+    const struct {
+        QDateTime when;
+        const char *name;
+    } cases[] = {
+        {QDateTime(QDate(2026, 12, 15), QTime(14, 15, 3)), "ostrel-log-2026-12-15-141503.txt"},
+        {QDateTime(QDate(2027, 1, 2), QTime(0, 0, 0)), "ostrel-log-2027-01-02-000000.txt"},
+        {QDateTime(QDate(2030, 6, 30), QTime(23, 59, 59)), "ostrel-log-2030-06-30-235959.txt"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(log_file_name(c.when), QLatin1String(c.name));
+}
+
+TEST(LogFile, FailureTextNamesThePathAndTheReason)
+{
+    EXPECT_EQ(save_log_failed_text(QStringLiteral("/home/ann/log.txt"), QStringLiteral("Permission denied")),
+              QStringLiteral("Could not save the log to /home/ann/log.txt:\nPermission denied"));
+}
+
+TEST(LogFile, WritesUtf8AndReplacesAnOlderFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    const QString text = QStringLiteral("### \u2014 caf\u00e9\n$ ls\n[exit status 0]\n");
+    EXPECT_EQ(write_text_file_atomically(path, text), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text.toUtf8());
+    file.close();
+
+    EXPECT_EQ(write_text_file_atomically(path, QStringLiteral("shorter\n")), QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("shorter\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.txt")})
+        << "no temporary file is left beside it";
+}
+
+TEST(LogFile, AnUnwritablePlaceGivesAReasonAndLeavesNoFile)
+{
+    // A file cannot hold a folder, also for root.
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = dir.filePath(QStringLiteral("plain/log.txt"));
+    const QString reason = write_text_file_atomically(path, QStringLiteral("text\n"));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("plain")});
+}
