@@ -38,17 +38,17 @@ TEST_F(Inspections, DiagnoseRunsAllFiveCommandsWhateverTheirStatus)
     ASSERT_TRUE(wait_idle(window));
 
     // The five commands, then the summary's own read-only queries.
-    EXPECT_EQ(m.calls(), (QList<QStringList>{
-                             {"lsblk", "-f", "-o", "NAME,FSTYPE,LABEL,UUID,SIZE,MOUNTPOINT"},
-                             {"efibootmgr", "-v"},
-                             {"findmnt", "/boot/efi"},
-                             {"ls", "-l", "/boot/efi/EFI"},
-                             {"findmnt", "/"},
-                             {"lsblk", "-J", "-b", "-o",
-                              "PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT"},
-                             {"findmnt", "-J", "-o", "TARGET,SOURCE,FSTYPE"},
-                             {"efibootmgr", "-v"},
-                         }));
+    EXPECT_EQ(m.calls(),
+              (QList<QStringList>{
+                  {"lsblk", "-f", "-o", "NAME,FSTYPE,LABEL,UUID,SIZE,MOUNTPOINT"},
+                  {"efibootmgr", "-v"},
+                  {"findmnt", "/boot/efi"},
+                  {"ls", "-l", "/boot/efi/EFI"},
+                  {"findmnt", "/"},
+                  {"lsblk", "-J", "-b", "-o", "PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT"},
+                  {"findmnt", "-J", "-o", "TARGET,SOURCE,FSTYPE"},
+                  {"efibootmgr", "-v"},
+              }));
     const QString added = log_text(window).mid(before.size());
     EXPECT_TRUE(added.startsWith(QStringLiteral("\n### Block devices and filesystems\n"
                                                 "$ lsblk -f -o NAME,FSTYPE,LABEL,UUID,SIZE,MOUNTPOINT\n")));
@@ -96,11 +96,13 @@ TEST_F(Inspections, SummaryIsComputedOffTheUiThread)
     // thread must go on running its event loop.
     const QString started = m.root_path(QStringLiteral("/started"));
     const QString release = m.root_path(QStringLiteral("/release"));
-    m.stub_script(QStringLiteral("lsblk"),
-                  ("if [ \"$1\" = -J ]; then : > '" + started + "'; i=0\n"
-                   "  while [ ! -e '" + release + "' ] && [ $i -lt 100 ]; do i=$((i+1)); sleep 0.05; done\n"
-                   "  echo '{\"blockdevices\": []}'; fi\n")
-                      .toUtf8());
+    m.stub_script(QStringLiteral("lsblk"), ("if [ \"$1\" = -J ]; then : > '" + started +
+                                            "'; i=0\n"
+                                            "  while [ ! -e '" +
+                                            release +
+                                            "' ] && [ $i -lt 100 ]; do i=$((i+1)); sleep 0.05; done\n"
+                                            "  echo '{\"blockdevices\": []}'; fi\n")
+                                               .toUtf8());
     m.link_real(QStringLiteral("sleep"));
     Ostrel window(m.machine(1000));
     settle();
