@@ -5,11 +5,7 @@
 #include <QList>
 #include <QString>
 
-struct LogLine {
-    QString text;
-    QString tag;
-    bool operator==(const LogLine &) const = default;
-};
+#include "exec/log_line.h"
 
 // What the window reports about the machine at start: only information, nothing
 // is disabled or refused because of it.

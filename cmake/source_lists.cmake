@@ -13,7 +13,7 @@ function(ostrel_check_source_lists)
   endif()
   if(OSTREL_BUILD_BENCH)
     list(APPEND dirs bench)
-    list(APPEND targets ostrel_window_bench ostrel_grub_survey_bench)
+    list(APPEND targets ostrel_window_bench ostrel_grub_survey_bench ostrel_ui_stall_bench ostrel_diagnose_bench)
   endif()
 
   set(listed "")

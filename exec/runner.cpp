@@ -1,6 +1,7 @@
 #include "exec/runner.h"
 
 #include <cstdio>
+#include <exception>
 #include <system_error>
 #include <thread>
 
@@ -52,6 +53,11 @@ QString worker_failed_message(const QString &reason)
     return QStringLiteral("Could not start the commands (%1). Nothing was run.\n").arg(reason);
 }
 
+QString epilogue_failed_message(const QString &reason)
+{
+    return QStringLiteral("Could not finish the summary (%1).\n").arg(reason);
+}
+
 namespace {
 
 // Everything the worker owns: it never touches the Runner or the window, which
@@ -62,6 +68,7 @@ struct Worker {
     std::shared_ptr<std::atomic<bool>> busy;
     CommandSequence commands;
     OnReport on_report;
+    Epilogue epilogue;
     std::chrono::milliseconds timeout;
     std::function<int(pid_t, int)> send_signal;
 
@@ -141,7 +148,24 @@ struct Worker {
             if (!run_step(step, report.steps[i], report.all_ok))
                 break;
         }
+        run_epilogue();
         finish(report);
+    }
+
+    // An exception must not leave the detached thread (that would end the
+    // program) nor skip finish() (the window would stay busy for ever).
+    void run_epilogue() const
+    {
+        if (!epilogue)
+            return;
+        try {
+            for (const LogLine &line : epilogue())
+                log(line.text, line.tag);
+        } catch (const std::exception &failure) {
+            log(epilogue_failed_message(QString::fromLocal8Bit(failure.what())), QStringLiteral("err"));
+        } catch (...) {
+            log(epilogue_failed_message(QStringLiteral("unknown error")), QStringLiteral("err"));
+        }
     }
 
     void finish(const SequenceReport &report) const
@@ -158,15 +182,15 @@ struct Worker {
 
 Runner::Runner(RunnerHost &app) : app_(app), busy_(std::make_shared<std::atomic<bool>>(false)) {}
 
-void Runner::run_sequence(const CommandSequence &commands, OnDone on_done)
+void Runner::run_sequence(const CommandSequence &commands, OnDone on_done, Epilogue epilogue)
 {
     OnReport on_report;
     if (on_done)
         on_report = [on_done = std::move(on_done)](const SequenceReport &report) { on_done(report.all_ok); };
-    run_sequence_reported(commands, std::move(on_report));
+    run_sequence_reported(commands, std::move(on_report), std::move(epilogue));
 }
 
-void Runner::run_sequence_reported(const CommandSequence &commands, OnReport on_report)
+void Runner::run_sequence_reported(const CommandSequence &commands, OnReport on_report, Epilogue epilogue)
 {
     if (busy_->load()) {
         app_.inform(ALREADY_RUNNING);
@@ -174,7 +198,8 @@ void Runner::run_sequence_reported(const CommandSequence &commands, OnReport on_
     }
     busy_->store(true);
     app_.set_buttons_enabled(false);
-    Worker worker{&app_, app_.post_queue(), busy_, commands, std::move(on_report), timeout_, send_signal_};
+    Worker worker{&app_,    app_.post_queue(), busy_, commands, std::move(on_report), std::move(epilogue),
+                  timeout_, send_signal_};
     try {
         // Detached: a running sequence does not keep the program alive.
         std::thread(worker).detach();

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "exec/command_step.h"
+#include "exec/log_line.h"
 #include "exec/post_queue.h"
 
 // How one command of a finished sequence went.
@@ -29,6 +30,12 @@ struct SequenceReport {
 
 using OnDone = std::function<void(bool all_ok)>;
 using OnReport = std::function<void(const SequenceReport &report)>;
+
+// Run on the worker after the sequence's commands, before the buttons come
+// back: what it returns is logged there, so its lines follow the commands'
+// lines and nothing of a next action can come between. It may take as long as
+// its own bounded queries take, and must not touch the window.
+using Epilogue = std::function<QList<LogLine>()>;
 
 // What the runner needs from its window. Every member is called on the UI
 // thread; the worker reaches the window only through post_queue().
@@ -55,9 +62,9 @@ public:
     explicit Runner(RunnerHost &app);
 
     // UI thread. Returns at once; on_done (if any) is posted after every log line.
-    void run_sequence(const CommandSequence &commands, OnDone on_done = {});
+    void run_sequence(const CommandSequence &commands, OnDone on_done = {}, Epilogue epilogue = {});
     // The same, for a caller that needs to know how each command went.
-    void run_sequence_reported(const CommandSequence &commands, OnReport on_report);
+    void run_sequence_reported(const CommandSequence &commands, OnReport on_report, Epilogue epilogue = {});
 
     bool busy() const { return busy_->load(); }
     void set_timeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
@@ -79,3 +86,4 @@ QString timeout_message(std::chrono::milliseconds timeout);
 QString unkillable_message(const CommandStep &step, std::chrono::milliseconds timeout);
 QString stuck_message(std::chrono::milliseconds timeout, std::chrono::milliseconds kill_grace);
 QString worker_failed_message(const QString &reason);
+QString epilogue_failed_message(const QString &reason);

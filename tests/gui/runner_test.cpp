@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -221,4 +225,42 @@ TEST_F(RunnerTest, ARefusedKillAtTheTimeOutIsSaidWaitedForAndItsRealStatusLogged
     // Judged by its real status, as the notice after it will be.
     EXPECT_EQ(done, QList<bool>{true});
     EXPECT_TRUE(warning.contains(QStringLiteral("It runs as root, so it cannot be stopped from here.")));
+}
+
+TEST_F(RunnerTest, EpilogueRunsOnTheWorkerAfterTheCommandsAndBeforeTheButtonsReturn)
+{
+    const std::thread::id ui_thread = std::this_thread::get_id();
+    std::atomic<bool> epilogue_on_ui{true};
+    std::atomic<bool> buttons_enabled_in_epilogue{true};
+    QPushButton *first = window->buttons().front();
+    window->runner().run_sequence(
+        {sh_step(QStringLiteral("first"), QStringLiteral("echo one"))},
+        [this, first](bool all_ok) {
+            EXPECT_TRUE(first->isEnabled());
+            done.append(all_ok);
+        },
+        [&] {
+            epilogue_on_ui = std::this_thread::get_id() == ui_thread;
+            // Only a read of the flag the worker may make; the window's own state stays on its thread.
+            buttons_enabled_in_epilogue = !window->runner().busy();
+            return QList<LogLine>{{QStringLiteral("\n### Summary\n"), QStringLiteral("cmd")},
+                                  {QStringLiteral("fine\n"), QStringLiteral("ok")}};
+        });
+    ASSERT_TRUE(wait_until([this] { return !done.isEmpty(); }));
+    EXPECT_FALSE(epilogue_on_ui.load());
+    EXPECT_FALSE(buttons_enabled_in_epilogue.load()) << "the epilogue runs while the sequence still counts as busy";
+    EXPECT_EQ(done, QList<bool>{true});
+    EXPECT_EQ(log_text(*window).mid(before.size()),
+              QStringLiteral("\n### first\n$ sh -c 'echo one'\none\n[exit status 0]\n\n### Summary\nfine\n"));
+}
+
+TEST_F(RunnerTest, EpilogueThatThrowsIsReportedAndTheButtonsReturn)
+{
+    window->runner().run_sequence(
+        {}, [this](bool all_ok) { done.append(all_ok); },
+        []() -> QList<LogLine> { throw std::runtime_error("no answer"); });
+    ASSERT_TRUE(wait_until([this] { return !done.isEmpty(); }));
+    EXPECT_EQ(log_text(*window).mid(before.size()), epilogue_failed_message(QStringLiteral("no answer")));
+    for (QPushButton *button : window->buttons())
+        EXPECT_TRUE(button->isEnabled());
 }

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include "actions/diagnose_summary.h"
+#include "support/scenario_machine.h"
+
+namespace {
+
+const QString FIXTURES = QStringLiteral(OSTREL_SOURCE_DIR "/tests/fixtures/diagnose/");
+
+QByteArray fixture(const QString &state, const QString &name)
+{
+    QFile file(FIXTURES + state + QLatin1Char('/') + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool has_fixture(const QString &state, const QString &name)
+{
+    return QFile::exists(FIXTURES + state + QLatin1Char('/') + name);
+}
+
+void set_mtime(const QString &path, const QString &seconds)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const auto msecs = static_cast<qint64>(seconds.toDouble() * 1000.0);
+    ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecs), QFileDevice::FileModificationTime));
+}
+
+// Rebuilds a captured machine: its tools answer with what the real ones
+// printed there, its files stand under the scenario's root with their mtimes.
+void build_state(ScenarioMachine &m, const QString &state, bool uefi)
+{
+    if (uefi)
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+    if (uefi && has_fixture(state, QStringLiteral("secureboot.txt"))) {
+        // od -An -tx1: " 06 00 00 00 01"
+        QByteArray bytes;
+        for (const QByteArray &hex : fixture(state, QStringLiteral("secureboot.txt")).simplified().split(' '))
+            bytes.append(static_cast<char>(hex.toInt(nullptr, 16)));
+        m.write_file(QStringLiteral("/sys/firmware/efi/efivars/SecureBoot-8be4df61-93ca-11d2-aa0d-00e098032b8c"),
+                     bytes);
+    }
+    m.stub(QStringLiteral("lsblk"), fixture(state, QStringLiteral("lsblk.json")));
+    m.stub(QStringLiteral("findmnt"), fixture(state, QStringLiteral("findmnt.json")));
+    if (has_fixture(state, QStringLiteral("efibootmgr-v.txt")))
+        m.stub(QStringLiteral("efibootmgr"), fixture(state, QStringLiteral("efibootmgr-v.txt")));
+
+    // "f 139264 1797340870.0000000000 EFI/ubuntu/grubx64.efi"
+    m.make_dir(QStringLiteral("/boot/efi"));
+    for (const QString &line : QString::fromUtf8(fixture(state, QStringLiteral("esp-files.txt"))).split('\n')) {
+        const QStringList fields = line.split(' ');
+        if (fields.size() < 4)
+            continue;
+        const QString path = QStringLiteral("/boot/efi/") + fields.mid(3).join(' ');
+        if (fields.at(0) == QLatin1String("d")) {
+            m.make_dir(path);
+        } else {
+            m.write_file(path, QByteArray());
+            set_mtime(m.root_path(path), fields.at(2));
+        }
+    }
+    // "1797340868.8240000000 /boot/grub/x86_64-efi/zstd.mod"
+    const QStringList module =
+        QString::fromUtf8(fixture(state, QStringLiteral("grub-newest-module.txt"))).trimmed().split(' ');
+    if (module.size() == 2) {
+        m.write_file(module.at(1), QByteArray());
+        set_mtime(m.root_path(module.at(1)), module.at(0));
+    }
+    m.write_file(QStringLiteral("/boot/grub/grub.cfg"), fixture(state, QStringLiteral("grub-cfg-entries.txt")));
+
+    // "unowned /etc/grub.d/42_foreign": dpkg -S answers as it did there.
+    QByteArray unowned_cases;
+    for (const QString &line : QString::fromUtf8(fixture(state, QStringLiteral("grub-d.txt"))).split('\n')) {
+        const QStringList fields = line.split(' ');
+        if (fields.size() != 2)
+            continue;
+        m.write_file(fields.at(1), QByteArray("#!/bin/sh\n"));
+        if (fields.at(0) == QLatin1String("unowned"))
+            unowned_cases += fields.at(1).toUtf8() + ") echo \"dpkg-query: no path found matching pattern $p\" >&2; "
+                                                     "status=1 ;;\n";
+    }
+    m.stub_script(QStringLiteral("dpkg"), "status=0\nfor p in \"$@\"; do case \"$p\" in\n-S) ;;\n" + unowned_cases +
+                                              "*) echo \"grub-common: $p\" ;;\nesac; done\nexit $status\n");
+    m.use();
+}
+
+LogLine ok(const char *text)
+{
+    return {QString::fromUtf8(text) + '\n', QStringLiteral("ok")};
+}
+LogLine warn(const char *text)
+{
+    return {QString::fromUtf8(text) + '\n', QStringLiteral("warn")};
+}
+LogLine err(const char *text)
+{
+    return {QString::fromUtf8(text) + '\n', QStringLiteral("err")};
+}
+
+struct StateCase {
+    const char *state;
+    bool uefi;
+    QList<LogLine> lines;
+};
+
+void PrintTo(const StateCase &c, std::ostream *os)
+{
+    *os << c.state;
+}
+
+const LogLine RUNNING_INTERNAL = ok("The running system is on the internal drive (sda2 on sda).");
+const LogLine RUNNING_USB = ok("The running system is on an external USB drive (sdb2 on sdb).");
+const LogLine ESP_ON_USB = ok("The ESP at /boot/efi is sdb1 on the external USB drive, 251.9 MiB free.");
+const LogLine HOLDS_FALLBACK = ok("The ESP holds: the fallback loader (EFI/BOOT/BOOTX64.EFI).");
+const LogLine UBUNTU_UNCHECKED =
+    ok("Boot0001 ubuntu → internal ESP (sda1), \\EFI\\ubuntu\\grubx64.efi (not checked: that ESP is not mounted)");
+const LogLine USBSYS_UNCHECKED =
+    ok("Boot0002 usbsys → internal ESP (sda1), \\EFI\\usbsys\\grubx64.efi (not checked: that ESP is not mounted)");
+const LogLine USBSYS_FIRST = warn("Boot0002 usbsys boots first, not Mint on the internal drive (Boot0001 ubuntu). → "
+                                  "press 6 and enter 0001,0002,0000,0003,0004,0005");
+const LogLine UEFI = ok("Booted through UEFI.");
+const LogLine ESP_BEFORE_WINDOWS = ok("The ESP at /boot/efi is sda1 on the internal drive, 251.8 MiB free.");
+const LogLine ESP_AFTER_WINDOWS = ok("The ESP at /boot/efi is sda1 on the internal drive, 251.6 MiB free.");
+const LogLine HOLDS_GRUB = ok("The ESP holds: GRUB (EFI/ubuntu).");
+const LogLine HOLDS_GRUB_WINDOWS = ok("The ESP holds: GRUB (EFI/ubuntu), Windows Boot Manager (EFI/Microsoft).");
+const LogLine UBUNTU_PRESENT = ok("Boot0001 ubuntu → internal ESP (sda1), \\EFI\\ubuntu\\grubx64.efi present");
+const LogLine USBSYS_PRESENT = ok("Boot0002 usbsys → internal ESP (sda1), \\EFI\\usbsys\\grubx64.efi present");
+const LogLine WINDOWS_PRESENT =
+    ok("Boot0006 Windows Boot Manager → internal ESP (sda1), \\EFI\\Microsoft\\Boot\\bootmgfw.efi present");
+const LogLine MINT_FIRST = ok("Boot0001 ubuntu boots first: Mint on the internal drive.");
+const LogLine WINDOWS_FIRST = warn("Windows Boot Manager (Boot0006) boots first, before ubuntu (Boot0001): the "
+                                   "machine starts Windows without showing the GRUB menu, as after a Windows update. "
+                                   "→ press 6 and enter 0001,0006,0002,0000,0003,0004,0005");
+const LogLine SECURE_BOOT_OFF = ok("Secure Boot is off.");
+const LogLine NO_WINDOWS_IN_MENU =
+    warn("Windows is on the ESP (EFI/Microsoft/Boot/bootmgfw.efi), but the GRUB menu has no Windows entry. → set "
+         "GRUB_DISABLE_OS_PROBER=false in /etc/default/grub, then press 3.");
+const LogLine SCRIPTS_OWNED = ok("Every script in /etc/grub.d belongs to a package.");
+const LogLine NOTHING_WRONG = ok("Nothing wrong found: this machine should start the GRUB menu.");
+
+class SummaryOfState : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(SummaryOfState, GivesExactlyItsFindings)
+{
+    ScenarioMachine m;
+    build_state(m, QString::fromUtf8(GetParam().state), GetParam().uefi);
+    EXPECT_EQ(summary_findings(gather_machine_facts(m.machine(1000).root)), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captured, SummaryOfState,
+    ::testing::Values(
+        StateCase{"healthy-internal",
+                  true,
+                  {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
+                   SECURE_BOOT_OFF, SCRIPTS_OWNED, NOTHING_WRONG}},
+        StateCase{"foreign-script",
+                  true,
+                  {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
+                   SECURE_BOOT_OFF,
+                   warn("Scripts in /etc/grub.d that no package owns: 42_foreign. → press 7 to move them to a backup "
+                        "(unless you added them yourself).")}},
+        StateCase{"windows-first",
+                  true,
+                  {RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, UBUNTU_PRESENT, USBSYS_PRESENT,
+                   WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+        StateCase{"entry-file-missing",
+                  true,
+                  {RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, UBUNTU_PRESENT,
+                   warn("Boot0002 usbsys → internal ESP (sda1), but \\EFI\\usbsys\\grubx64.efi is missing there: a "
+                        "stale entry that cannot boot. → harmless while it does not boot first (see the boot order "
+                        "below)."),
+                   WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+        StateCase{"ubuntu-entry-missing",
+                  true,
+                  {RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, USBSYS_PRESENT, WINDOWS_PRESENT,
+                   err("The firmware has no \"ubuntu\" entry for Mint on the internal drive, so it cannot start GRUB "
+                       "from there. → press 4 from the internal Mint (it creates the entry)."),
+                   SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+        StateCase{"usb-mounts-internal-esp",
+                  true,
+                  {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS,
+                   warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
+                        "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
+                   UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+        StateCase{"usb-selfboot-current",
+                  true,
+                  {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
+                   ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        StateCase{"usb-selfboot-stale",
+                  true,
+                  {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
+                   warn("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB's modules in "
+                        "/boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer boot. → press 5 again."),
+                   UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        StateCase{"secure-boot-on",
+                  true,
+                  {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
+                   ok("Secure Boot is on."), SCRIPTS_OWNED, NOTHING_WRONG}},
+        StateCase{"entry-disk-detached",
+                  true,
+                  {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT,
+                   warn("Boot0007 old-usb → a partition that is not attached (stale, unless that drive is unplugged "
+                        "now). → plug that drive in, or leave it: the firmware skips it."),
+                   MINT_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        StateCase{"no-uefi",
+                  false,
+                  {RUNNING_INTERNAL,
+                   err("Not booted through UEFI (legacy BIOS mode): the UEFI boot loader and the firmware's boot "
+                       "entries cannot be managed from here. → restart, open the firmware's boot menu and pick this "
+                       "drive's UEFI entry."),
+                   ESP_BEFORE_WINDOWS, HOLDS_GRUB, SCRIPTS_OWNED}}),
+    [](const ::testing::TestParamInfo<StateCase> &param_info) {
+        std::string name = param_info.param.state;
+        for (char &c : name)
+            if (c == '-')
+                c = '_';
+        return name;
+    });
+
+TEST(DiagnoseSummaryParsers, EfibootmgrEntriesWithAndWithoutPartitions)
+{
+    const FirmwareBoot boot =
+        parse_efibootmgr_verbose(QString::fromUtf8(fixture(QStringLiteral("windows-first"), "efibootmgr-v.txt")));
+    EXPECT_EQ(boot.current, QStringLiteral("0001"));
+    EXPECT_EQ(boot.order, QStringList({"0006", "0001", "0002", "0000", "0003", "0004", "0005"}));
+    ASSERT_EQ(boot.entries.size(), 7);
+    const QString esp = QStringLiteral("6754ec72-8379-4089-bf78-57a19e032f7c");
+    EXPECT_EQ(boot.entries.at(1),
+              (FirmwareEntry{"0001", true, "ubuntu", esp, QStringLiteral("\\EFI\\ubuntu\\grubx64.efi")}));
+    EXPECT_EQ(boot.entries.at(4),
+              (FirmwareEntry{"0004", true, "UEFI QEMU HARDDISK QM00001", std::nullopt, std::nullopt}));
+    EXPECT_EQ(boot.entries.at(6), (FirmwareEntry{"0006", true, "Windows Boot Manager", esp,
+                                                 QStringLiteral("\\EFI\\Microsoft\\Boot\\bootmgfw.efi")}));
+}
+
+TEST(DiagnoseSummaryParsers, LsblkFlatAndTreeGiveTheSameDisks)
+{
+    // The captured list is flat (PKNAME); lsblk prints a tree on other versions.
+    const QList<BlockDevice> flat = parse_lsblk_json(fixture(QStringLiteral("healthy-internal"), "lsblk.json"));
+    const QByteArray tree = R"({"blockdevices": [
+        {"path": "/dev/sdb", "pkname": null, "type": "disk", "tran": "usb", "partuuid": null, "fsavail": null,
+         "children": [{"path": "/dev/sdb2", "pkname": "sdb", "type": "part", "tran": null,
+                       "partuuid": "4CC9F899-0352-4899-BFD4-496FDEDC891F", "fsavail": "2549882880",
+                       "mountpoint": "/",
+                       "children": [{"path": "/dev/mapper/root", "pkname": "sdb2", "type": "crypt"}]}]}]})";
+    const QList<BlockDevice> nested = parse_lsblk_json(tree);
+    ASSERT_EQ(nested.size(), 3);
+    EXPECT_EQ(nested.at(1).partuuid, QStringLiteral("4cc9f899-0352-4899-bfd4-496fdedc891f"));
+    EXPECT_EQ(nested.at(1).fsavail, 2549882880);
+    for (const BlockDevice &device : nested) {
+        EXPECT_EQ(device.disk, QStringLiteral("/dev/sdb")) << device.path.toStdString();
+        EXPECT_EQ(device.transport, QStringLiteral("usb")) << device.path.toStdString();
+    }
+    const auto sda1 =
+        std::find_if(flat.begin(), flat.end(), [](const BlockDevice &d) { return d.path == "/dev/sda1"; });
+    ASSERT_NE(sda1, flat.end());
+    EXPECT_EQ(sda1->disk, QStringLiteral("/dev/sda"));
+    EXPECT_EQ(sda1->transport, QStringLiteral("sata"));
+    EXPECT_EQ(sda1->fsavail, 264000512);
+    EXPECT_EQ(sda1->mountpoint, QStringLiteral("/boot/efi"));
+}
+
+TEST(DiagnoseSummaryParsers, FindmntSourcesAndSecureBootBytes)
+{
+    const QByteArray json = fixture(QStringLiteral("usb-mounts-internal-esp"), "findmnt.json");
+    EXPECT_EQ(parse_findmnt_source(json, QStringLiteral("/")), QStringLiteral("/dev/sdb2"));
+    EXPECT_EQ(parse_findmnt_source(json, QStringLiteral("/boot/efi")), QStringLiteral("/dev/sda1"));
+    EXPECT_EQ(parse_findmnt_source(json, QStringLiteral("/mnt/none")), std::nullopt);
+    EXPECT_EQ(parse_findmnt_source(R"({"filesystems": [{"target": "/", "source": "/dev/sda2[/@]"}]})", "/"),
+              QStringLiteral("/dev/sda2"));
+
+    const struct {
+        QByteArray bytes;
+        std::optional<bool> on;
+    } cases[] = {
+        {QByteArray("\x06\x00\x00\x00\x01", 5), true},
+        {QByteArray("\x06\x00\x00\x00\x00", 5), false},
+        {QByteArray("\x06\x00\x00\x00", 4), std::nullopt},
+        {QByteArray(), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parse_secure_boot(c.bytes), c.on) << c.bytes.toHex().toStdString();
+}
+
+TEST(DiagnoseSummaryFindings, SmallEspAndStaleUsbFallback)
+{
+    MachineFacts facts;
+    facts.uefi = false;
+    facts.root_source = QStringLiteral("/dev/sdb2");
+    facts.esp_source = QStringLiteral("/dev/sdb1");
+    facts.devices = {
+        {"/dev/sdb1", "/dev/sdb", "part", "usb", "vfat", "aa", "c12a7328-f81f-11d2-ba4b-00a0c93ec93b", 3 * 1024 * 1024,
+         "/boot/efi"},
+        {"/dev/sdb2", "/dev/sdb", "part", "usb", "ext4", "bb", "x", std::nullopt, "/"},
+    };
+    facts.fallback_mtime = 1000;
+    facts.newest_module_mtime = 2000;
+    const QList<LogLine> lines = summary_findings(facts);
+    EXPECT_TRUE(lines.contains(warn("The ESP at /boot/efi (sdb1, on the external USB drive) has only 3.0 MiB free, too "
+                                    "little for a GRUB install. → make room on it before pressing 4, 5, 7 or 8.")));
+    EXPECT_TRUE(lines.contains(warn("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB's "
+                                    "modules in /boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer "
+                                    "boot. → press 5 again.")));
+    facts.fallback_mtime = 2000;
+    EXPECT_TRUE(summary_findings(facts).contains(ok("The USB drive's fallback loader is as new as GRUB's modules.")));
+    facts.fallback_mtime.reset();
+    EXPECT_TRUE(summary_findings(facts).contains(warn("The USB drive's ESP has no fallback loader "
+                                                      "(EFI/BOOT/BOOTX64.EFI), so other machines cannot boot it. → "
+                                                      "press 5.")));
+}
+
+} // namespace
