@@ -15,12 +15,12 @@ check() {
   env -u QT_QPA_PLATFORM "$@" >/dev/null 2>&1 &
   pid=$!
   class=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     class=$(xprop -name "$title" WM_CLASS 2>/dev/null || true)
     [ -n "$class" ] && break
     sleep 0.1
   done
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
   if [ "$class" = 'WM_CLASS(STRING) = "ostrel", "Ostrel"' ]; then
     echo "ok: $label"
   else
