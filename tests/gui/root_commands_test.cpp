@@ -21,24 +21,26 @@ struct Case {
     std::function<void(DialogAnswers &)> answers;
 };
 
-void internal_machine(ScenarioMachine &m)
+// The running system on `root_dev`, its ESP on `esp_dev`, both partitions of `disk`.
+void system_on(ScenarioMachine &m, const QString &disk, const QString &root_dev, const QString &esp_dev,
+               const QByteArray &tran)
 {
     m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, "/dev/sda1\n");
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, "/dev/sda2\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sda2"}, "sda\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sda1"}, "sda\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/sda"}, "sata\n");
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, esp_dev.toUtf8() + "\n");
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, root_dev.toUtf8() + "\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", root_dev}, disk.toUtf8() + "\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", esp_dev}, disk.toUtf8() + "\n");
+    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/" + disk}, tran + "\n");
+}
+
+void internal_machine(ScenarioMachine &m)
+{
+    system_on(m, QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata");
 }
 
 void usb_machine(ScenarioMachine &m)
 {
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, "/dev/sdb1\n");
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, "/dev/sdb2\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sdb2"}, "sdb\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sdb1"}, "sdb\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/sdb"}, "usb\n");
+    system_on(m, QStringLiteral("sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb");
 }
 
 // A USB system that mounts the internal drive's ESP: button 5 offers the fstab switch.

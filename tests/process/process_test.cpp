@@ -40,6 +40,18 @@ int thread_count()
         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::NoDotAndDotDot | QDir::Dirs).size());
 }
 
+// True once this process has no child left, zombie or running: the
+// background reaper has collected what we stopped waiting for.
+bool every_child_reaped_within(int limit_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int status;
+    while (::waitpid(-1, &status, WNOHANG) != -1 && clock.elapsed() < limit_ms)
+        QThread::msleep(20);
+    return errno == ECHILD;
+}
+
 } // namespace
 
 TEST(Process, ReportsExitStatusesAndKeepsTheStreamsApart)
@@ -161,12 +173,7 @@ TEST(Process, ARefusedKillIsAFailureNotAHang)
     EXPECT_TRUE(r.failure.contains(QStringLiteral("Operation not permitted"))) << r.failure.toStdString();
     EXPECT_LT(clock.elapsed(), 900);
     // The child ends on its own a moment later and is reaped in the background.
-    QElapsedTimer reap;
-    reap.start();
-    int status;
-    while (::waitpid(-1, &status, WNOHANG) != -1 && reap.elapsed() < 5000)
-        QThread::msleep(20);
-    EXPECT_EQ(errno, ECHILD);
+    EXPECT_TRUE(every_child_reaped_within(5000));
 }
 
 TEST(Process, InheritsStandardInput)
@@ -234,12 +241,7 @@ TEST(Process, AKilledChildThatDoesNotEndIsNotWaitedForForEver)
     EXPECT_LT(clock.elapsed(), 3000);
     ASSERT_GT(victim, 0);
     ::kill(victim, SIGKILL); // the background reaper collects it
-    QElapsedTimer reap;
-    reap.start();
-    int status;
-    while (::waitpid(-1, &status, WNOHANG) != -1 && reap.elapsed() < 5000)
-        QThread::msleep(20);
-    EXPECT_EQ(errno, ECHILD);
+    EXPECT_TRUE(every_child_reaped_within(5000));
 }
 
 TEST(Process, LookupAgreesWithWhichWhenPathIsUnsetOrEmpty)
