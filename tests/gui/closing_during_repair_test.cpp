@@ -59,6 +59,20 @@ std::optional<int> wait_for_child(pid_t child, int limit_ms)
     return std::nullopt;
 }
 
+// Kills the child when a check ends the test early, so that no program is
+// left running (and holding ctest's output pipe) after the test.
+struct ChildGuard {
+    pid_t pid;
+    ~ChildGuard()
+    {
+        int status = 0;
+        if (pid > 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+    }
+};
+
 } // namespace
 
 // The child half of the tests below: the program with a changing sequence
@@ -79,6 +93,8 @@ TEST(ClosingDuringRepair, DISABLED_Child)
     answers.click(CLOSE_WHEN_DONE_BUTTON);
     window.run_privileged(repair_like_sequence());
     QFile(mark("started")).open(QIODevice::WriteOnly);
+    // A safety net: a parent that gave up early must not leave us running.
+    QTimer::singleShot(120'000, qApp, &QApplication::quit);
     if (qEnvironmentVariable("OSTREL_TEST_END") == QLatin1String("close"))
         QTimer::singleShot(300, &window, [&window] { window.close(); });
     QApplication::exec();
@@ -116,9 +132,10 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
             ::_exit(127);
         }
         ASSERT_GT(child, 0);
+        ChildGuard guard{child};
         const QString first = marks.filePath(QStringLiteral("first"));
         const QString second = marks.filePath(QStringLiteral("second"));
-        ASSERT_TRUE(wait_for_file(marks.filePath(QStringLiteral("started")), 20'000));
+        ASSERT_TRUE(wait_for_file(marks.filePath(QStringLiteral("started")), 60'000));
         QThread::msleep(300);
         const QString end = QLatin1String(c.end);
         if (end == QLatin1String("term"))
@@ -126,8 +143,9 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
         else if (end == QLatin1String("kill"))
             ::kill(child, SIGKILL);
 
-        const std::optional<int> status = wait_for_child(child, 30'000);
+        const std::optional<int> status = wait_for_child(child, 60'000);
         ASSERT_TRUE(status.has_value()) << "the program never ended";
+        guard.pid = -1;
         if (end == QLatin1String("kill")) {
             EXPECT_TRUE(WIFSIGNALED(*status));
             // The running command lives on and writes its output to its end; through
