@@ -45,10 +45,7 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
         return;
     }
     const CommandSequence to_run = route == Elevation::Direct ? commands : CommandSequence{pkexec_step(commands)};
-    if (runner_.busy()) {
-        inform(Runner::ALREADY_RUNNING);
-        return;
-    }
-    sequence_changes_system_ = true;
-    runner_.run_sequence_reported(to_run, std::move(on_report));
+    // Set only when the runner took the sequence; sequence_ended() clears it.
+    if (runner_.run_sequence_reported(to_run, std::move(on_report)))
+        sequence_changes_system_ = true;
 }

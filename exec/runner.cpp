@@ -182,19 +182,19 @@ struct Worker {
 
 Runner::Runner(RunnerHost &app) : app_(app), busy_(std::make_shared<std::atomic<bool>>(false)) {}
 
-void Runner::run_sequence(const CommandSequence &commands, OnDone on_done, Epilogue epilogue)
+bool Runner::run_sequence(const CommandSequence &commands, OnDone on_done, Epilogue epilogue)
 {
     OnReport on_report;
     if (on_done)
         on_report = [on_done = std::move(on_done)](const SequenceReport &report) { on_done(report.all_ok); };
-    run_sequence_reported(commands, std::move(on_report), std::move(epilogue));
+    return run_sequence_reported(commands, std::move(on_report), std::move(epilogue));
 }
 
-void Runner::run_sequence_reported(const CommandSequence &commands, OnReport on_report, Epilogue epilogue)
+bool Runner::run_sequence_reported(const CommandSequence &commands, OnReport on_report, Epilogue epilogue)
 {
     if (busy_->load()) {
         app_.inform(ALREADY_RUNNING);
-        return;
+        return false;
     }
     busy_->store(true);
     app_.set_buttons_enabled(false);
@@ -212,4 +212,5 @@ void Runner::run_sequence_reported(const CommandSequence &commands, OnReport on_
         report.steps.resize(commands.size());
         worker.finish(report);
     }
+    return true;
 }

@@ -61,10 +61,11 @@ public:
 
     explicit Runner(RunnerHost &app);
 
-    // UI thread. Returns at once; on_done (if any) is posted after every log line.
-    void run_sequence(const CommandSequence &commands, OnDone on_done = {}, Epilogue epilogue = {});
+    // UI thread. Returns at once: false when another sequence runs and this one was refused.
+    // on_done (if any) is posted after every log line.
+    bool run_sequence(const CommandSequence &commands, OnDone on_done = {}, Epilogue epilogue = {});
     // The same, for a caller that needs to know how each command went.
-    void run_sequence_reported(const CommandSequence &commands, OnReport on_report, Epilogue epilogue = {});
+    bool run_sequence_reported(const CommandSequence &commands, OnReport on_report, Epilogue epilogue = {});
 
     bool busy() const { return busy_->load(); }
     void set_timeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
