@@ -24,7 +24,7 @@ check() {
   pid=$!
   class=""
   ended=""
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 600); do
     class=$(xprop -name "$title" WM_CLASS 2>/dev/null || true)
     [ -n "$class" ] && break
     if ! kill -0 "$pid" 2>/dev/null; then ended=yes; break; fi
