@@ -19,6 +19,10 @@ Usage: driver.py OUTDIR STEP...
   close-window     ask the main window to close, as a window manager's close button does
   answer:TEXT      a dialog must appear; press its button TEXT ("_" stands for a space)
   exits            the program must end by itself, with exit status 0
+  wait-log:TEXT    wait until the log shows TEXT ("_" stands for a space)
+  idle             wait until every action button can be pressed again
+  save-log         Ctrl+S in the main window; the "Save log" file dialog must appear; accept
+                   the name it proposes with Enter
 Exit status 0 only when every step went as stated.
 """
 import ctypes
@@ -433,6 +437,50 @@ def step_exits(app, state):
     note("the program ended by itself, status 0")
 
 
+def step_wait_log(app, text, state):
+    want = text.replace("_", " ")
+    poll("%r in the log" % want, lambda: want in app.log_text(), ACTION_DEADLINE)
+    note("the log shows %r" % want)
+
+
+def enabled(acc):
+    try:
+        st = acc.getState()
+        return st.contains(pyatspi.STATE_ENABLED) or st.contains(pyatspi.STATE_SENSITIVE)
+    except Exception:
+        return False
+
+
+def step_idle(app, state):
+    def all_enabled():
+        m = app.main()
+        bs = [b for b in buttons(m) if b.name in BUTTONS.values()] if m else []
+        return len(bs) == len(BUTTONS) and all(enabled(b) for b in bs)
+    poll("every action button to be enabled", all_enabled, ACTION_DEADLINE)
+    note("all action buttons are enabled")
+
+
+def step_save_log(app, state):
+    sh("xdotool", "windowfocus", "--sync", app.main_wid, check=False)
+    sh("xdotool", "key", "ctrl+s")
+    d = poll("the 'Save log' dialog", lambda: [w for w in app.dialogs() if w.name == "Save log"], 60)[0]
+    fields = [a for a in descendants(d, lambda a: role(a) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))]
+    proposed = []
+    for f in fields:
+        try:
+            t = f.queryText()
+            proposed.append(t.getText(0, t.characterCount))
+        except Exception:
+            pass
+    note("save dialog, fields %r" % proposed)
+    press_key_in_dialog(app, ["key", "Return"])
+    poll("the save dialog to close", lambda: not [w for w in app.dialogs() if w.name == "Save log"], 20)
+    if app.dialogs():
+        d = app.dialogs()[-1]
+        raise StepFailed("a dialog appeared after saving: %r %s" % (d.name, dialog_text(d)))
+    note("saved the log under the proposed name")
+
+
 def main():
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1")
@@ -478,6 +526,12 @@ def main():
                 step_answer(app, arg, state)
             elif kind == "exits":
                 step_exits(app, state)
+            elif kind == "wait-log":
+                step_wait_log(app, arg, state)
+            elif kind == "idle":
+                step_idle(app, state)
+            elif kind == "save-log":
+                step_save_log(app, state)
             else:
                 raise StepFailed("unknown step %r" % s)
         note("PASS: all steps done")

@@ -1,5 +1,6 @@
 # Button 4 (or 8, same checks) on the internal system: GRUB reinstalled to the internal ESP.
-# Args via env: BUTTON (4|8), AS_USER (root|tester), WANT_TRAN (sata|nvme)
+# Args via env: BUTTON (4|8), AS_USER (root|tester), WANT_TRAN (sata|nvme), DIAGNOSE (1: run
+# Diagnose on the broken machine first and check its findings)
 . ./common.sh
 require "booted the internal system" system_is internal
 require "/ is on the internal $WANT_TRAN disk" eq "$(tran_of_mount /)" "$WANT_TRAN"
@@ -11,6 +12,14 @@ require "the golden NVRAM has an ubuntu entry" test -n "$old"
 efibootmgr -q -b "$old" -B
 require "ubuntu entry removed before the test" test -z "$(entry ubuntu)"
 echo "this is not an EFI program" > /boot/efi/EFI/ubuntu/grubx64.efi
+if [ "${DIAGNOSE:-}" = 1 ]; then
+  # The broken state, as Diagnose tells it: read from the log the user saved.
+  diagnose_saved "$AS_USER" broken
+  check "Diagnose: the running system is the internal one" \
+    finding broken "The running system is on the internal drive (sda2 on sda)."
+  check "Diagnose: the missing ubuntu entry and the button that mends it" finding broken \
+    'The firmware has no "ubuntu" entry for Mint on the internal drive, so it cannot start GRUB from there. → press 4 from the internal Mint (it creates the entry).'
+fi
 sync; touch /tmp/before; sleep 1.1
 require "the program ran the action to its success line" \
   drive "$AS_USER" button$BUTTON click:$BUTTON confirm done-ok

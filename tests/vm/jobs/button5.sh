@@ -6,6 +6,11 @@ require "/ is on a usb disk" eq "$(tran_of_mount /)" usb
 require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
 install_ostrel
 cp /etc/fstab /tmp/fstab.orig
+diagnose_saved tester usb-before
+check "Diagnose before: the running system is on the USB drive" \
+  finding usb-before "The running system is on an external USB drive (sdb2 on sdb)."
+check "Diagnose before: the borrowed internal ESP and the button that mends it" finding usb-before \
+  "This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."
 # pkexec opens one PAM session for root per program it runs for someone: one journal line each.
 pkexec_runs() { journalctl --sync 2>/dev/null; sleep 1; journalctl -o cat _COMM=pkexec | grep -c 'session opened for user root'; }
 runs0=$(pkexec_runs)
@@ -32,5 +37,10 @@ check "BOOTX64.EFI is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/BOOT/BOO
 ubuntu=$(entry ubuntu)
 check "the internal ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$ubuntu"
 echo "$ubuntu" > "$SHARE/ubuntu-entry"
+diagnose_saved tester usb-after
+check "Diagnose after: the fallback loader is current" \
+  finding usb-after "The USB drive's fallback loader is as new as GRUB's modules."
+check "Diagnose after: the internal ESP is no longer borrowed" \
+  sh -c "! grep -q 'mounts the internal drive.s ESP' '$SHARE/diagnose-usb-after.txt'"
 efibootmgr -v; ls -lR /boot/efi
 finish

@@ -77,3 +77,29 @@ capture_state() {
   done > "$d/grub-d.txt"
   echo "captured diagnose/$1"
 }
+
+# diagnose_saved USER NAME : presses Diagnose as USER, waits for its summary, saves the log
+# under the name the program proposes (Ctrl+S, Enter) and keeps that file as
+# $SHARE/diagnose-NAME.txt. The findings are then read from the saved file alone.
+diagnose_saved() {
+  local user=$1 name=$2 home saved
+  home=$(getent passwd "$user" | cut -d: -f6)
+  rm -f "$home"/ostrel-log-*.txt
+  require "Diagnose ($name) ran and its log was saved" \
+    drive "$user" "$name" click:1 wait-log:'###_Summary' idle save-log
+  saved=$(ls "$home"/ostrel-log-*.txt 2>/dev/null | head -n1)
+  require "the log was saved in $home under the proposed name ostrel-log-<date>-<time>.txt" \
+    sh -c "ls '$home' | grep -Eqx 'ostrel-log-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}\\.txt'"
+  cp "$saved" "$SHARE/diagnose-$name.txt"
+  check "the saved log is UTF-8 text with Diagnose's commands and its summary" saved_log_whole "$saved"
+  echo "---- summary in the saved log ($name) ----"; sed -n '/^### Summary$/,$p' "$saved"
+}
+saved_log_whole() {
+  iconv -f UTF-8 -t UTF-8 "$1" > /dev/null && grep -Fqx '$ efibootmgr -v' "$1" &&
+    grep -Fqx '### Summary' "$1"
+}
+# finding NAME LINE : the saved Diagnose log NAME has LINE, whole, in its summary
+finding() {
+  sed -n '/^### Summary$/,$p' "$SHARE/diagnose-$1.txt" | grep -Fxq -- "$2" ||
+    { echo "   no line: $2"; return 1; }
+}
