@@ -9,13 +9,26 @@ INT_ESP_UUID=1A2B-3C4D
 USB_ESP_UUID=5E6F-7A8B
 DISK_MB=4096
 ESP_MB=256
+# The layout variants, made inside the guest by guest/make-layout.
+BTRFS_ESP_ID=2C3D4E5F        # internal disk with a btrfs root on @ (and @home)
+BTRFS_ESP_UUID=2C3D-4E5F
+BTRFS_ROOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00003
+LUKS_ESP_ID=6A7B8C9D         # USB disk: ESP, plain /boot, LUKS2 holding LVM (vgmint/root)
+LUKS_ESP_UUID=6A7B-8C9D
+LUKS_BOOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00004
+LUKS_ROOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00005
 
 # Packages of the guest besides the ones the program's own package depends on.
 GUEST_PACKAGES=(
   linux-image-amd64 grub-efi-amd64 efibootmgr systemd-sysv udev kmod dbus dbus-x11
   polkitd pkexec libpam-systemd dosfstools procps
   xvfb xauth xdotool x11-utils at-spi2-core python3 python3-pyatspi fonts-dejavu-core
+  gdisk lvm2 cryptsetup cryptsetup-initramfs btrfs-progs mdadm
+  shim-signed grub-efi-amd64-signed
 )
 
 OVMF_CODE=/usr/share/OVMF/OVMF_CODE_4M.fd
 OVMF_VARS=/usr/share/OVMF/OVMF_VARS_4M.fd
+# Secure Boot enforced, with Microsoft's keys enrolled as on a shop-bought machine.
+OVMF_SB_CODE=/usr/share/OVMF/OVMF_CODE_4M.secboot.fd
+OVMF_SB_VARS=/usr/share/OVMF/OVMF_VARS_4M.ms.fd

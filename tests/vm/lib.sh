@@ -21,11 +21,11 @@ ensure_host_tools() {
               dpkg-deb:dpkg; do
     command -v "${pair%%:*}" >/dev/null 2>&1 || need+=("${pair#*:}")
   done
-  [ -f "$OVMF_CODE" ] && [ -f "$OVMF_VARS" ] || need+=(ovmf)
+  [ -f "$OVMF_CODE" ] && [ -f "$OVMF_VARS" ] && [ -f "$OVMF_SB_CODE" ] && [ -f "$OVMF_SB_VARS" ] || need+=(ovmf)
   if [ ${#need[@]} -gt 0 ]; then
     log "installing host packages: ${need[*]}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${need[@]}" ||
-      { as_root apt-get update && as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${need[@]}"; } ||
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${need[@]}" ||
+      { as_root apt-get update && as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${need[@]}"; } ||
       die "cannot install ${need[*]}"
   fi
 }
@@ -85,23 +85,47 @@ deb_dependency_names() {
 
 # run_vm NAME OUTDIR NVRAM [options...] -- starts one QEMU, waits for its end.
 #  options: --int-sata IMG | --int-nvme IMG | --usb IMG | --share DIR |
-#           --kernel K --initrd I --append A
+#           --kernel K --initrd I --append A |
+#           --secure-boot (OVMF with Secure Boot enforced; NVRAM must hold its keys) |
+#           --scratch KIND:SERIAL IMG (another disk, KIND sata, nvme, virtio, usb or sd; raw)
 # Result in OUTDIR/NAME.result: "booted <system> <bootcurrent> job=<rc>", "shell", "timeout",
 # "exit-without-boot". Serial console in OUTDIR/NAME.serial. Always kills its QEMU.
 run_vm() {
   local name=$1 out=$2 nvram=$3; shift 3
-  local args=() serial="$out/$name.serial" result="$out/$name.result"
+  local args=() serial="$out/$name.serial" result="$out/$name.result" code=$OVMF_CODE machine=q35
+  if [ "${1:-}" = --secure-boot ]; then
+    # Secure Boot needs the SMM build of OVMF, and SMM-protected flash for its variables.
+    code=$OVMF_SB_CODE machine=q35,smm=on
+    args+=(-global driver=cfi.pflash01,property=secure,value=on)
+    shift
+  fi
   # shellcheck disable=SC2207
-  args+=(-machine q35 $(qemu_accel_args) -smp 2 -m 2048 -display none -vga none
+  args+=(-machine "$machine" $(qemu_accel_args) -smp 2 -m 2048 -display none -vga none
          -nic none -no-user-config -monitor none -serial "file:$serial"
-         -drive "if=pflash,format=raw,readonly=on,file=$OVMF_CODE"
+         -drive "if=pflash,format=raw,readonly=on,file=$code"
          -drive "if=pflash,format=raw,file=$nvram")
-  local usb_added=0
+  local usb_added=0 scratch=0 sata_port=1
   while [ $# -gt 0 ]; do
     case $1 in
+      --scratch)
+        scratch=$((scratch + 1))
+        local kind=${2%%:*} sn=${2#*:} id=scratch$scratch
+        local fmt=raw; [[ $3 == *.qcow2 ]] && fmt=qcow2
+        args+=(-drive "id=$id,if=none,format=$fmt,file=$3")
+        case $kind in
+          sata) args+=(-device "ide-hd,drive=$id,bus=ide.$sata_port,serial=$sn"); sata_port=$((sata_port + 1));;
+          nvme) args+=(-device "nvme,drive=$id,serial=$sn");;
+          virtio) args+=(-device "virtio-blk-pci,drive=$id,serial=$sn");;
+          usb) [ "$usb_added" = 1 ] || args+=(-device qemu-xhci,id=xhci); usb_added=1
+               args+=(-device "usb-storage,bus=xhci.0,drive=$id,serial=$sn");;
+          sd) args+=(-device sdhci-pci -device "sd-card,drive=$id");;
+          *) die "run_vm: unknown scratch kind $kind";;
+        esac
+        shift 3;;
       --int-sata) args+=(-drive "id=int,if=none,format=qcow2,file=$2" -device "ide-hd,drive=int,bus=ide.0"); shift 2;;
       --int-nvme) args+=(-drive "id=int,if=none,format=qcow2,file=$2" -device "nvme,drive=int,serial=OSTRELINT01"); shift 2;;
-      --usb) args+=(-device qemu-xhci,id=xhci -drive "id=usb,if=none,format=qcow2,file=$2"
+      --usb) [ "$usb_added" = 1 ] || args+=(-device qemu-xhci,id=xhci)
+             args+=(-drive "id=usb,if=none,format=qcow2,file=$2"
                     -device "usb-storage,bus=xhci.0,drive=usb,serial=OSTRELUSB01"); usb_added=1; shift 2;;
       --share) args+=(-virtfs "local,path=$2,mount_tag=ostrelshare,security_model=none,id=share"); shift 2;;
       --kernel) args+=(-kernel "$2"); shift 2;;
