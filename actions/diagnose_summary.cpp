@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 #include "actions/grub_scripts_survey.h"
 #include "exec/text_decode.h"
 #include "exec/tool_query.h"
@@ -273,6 +275,7 @@ MachineFacts gather_machine_facts(const QString &root)
 
     if (facts.esp_source) {
         const QString esp = root + QStringLiteral("/boot/efi");
+        facts.esp_readable = ::access(QFile::encodeName(esp).constData(), R_OK | X_OK) == 0;
         facts.has_grub = find_ignoring_case(esp, QStringLiteral("EFI/ubuntu/grubx64.efi")).has_value();
         facts.has_shim = find_ignoring_case(esp, QStringLiteral("EFI/ubuntu/shimx64.efi")).has_value();
         facts.has_windows = find_ignoring_case(esp, QStringLiteral("EFI/Microsoft/Boot/bootmgfw.efi")).has_value();
@@ -311,6 +314,56 @@ MachineFacts gather_machine_facts(const QString &root)
     }
     return facts;
 }
+
+namespace {
+
+LogLine borrowed_esp_warning()
+{
+    return warn(QStringLiteral("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
+                               "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 "
+                               "again."));
+}
+
+// What the ESP's own files say: which loaders it holds and, on a USB drive,
+// whether its fallback loader is there and current.
+void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts, const BlockDevice *esp_device,
+                                bool running_from_usb)
+{
+    QStringList loaders;
+    if (facts.has_shim)
+        loaders.append(QStringLiteral("GRUB with shim (EFI/ubuntu)"));
+    else if (facts.has_grub)
+        loaders.append(QStringLiteral("GRUB (EFI/ubuntu)"));
+    if (facts.has_windows)
+        loaders.append(QStringLiteral("Windows Boot Manager (EFI/Microsoft)"));
+    if (facts.fallback_mtime)
+        loaders.append(QStringLiteral("the fallback loader (EFI/BOOT/BOOTX64.EFI)"));
+    lines.append(loaders.isEmpty()
+                     ? warn(QStringLiteral("The ESP holds no boot loader. → press %1.")
+                                .arg(running_from_usb ? QStringLiteral("5") : QStringLiteral("4")))
+                     : ok(QStringLiteral("The ESP holds: %1.").arg(loaders.join(QStringLiteral(", ")))));
+
+    if (running_from_usb && esp_device && !on_usb(*esp_device)) {
+        lines.append(borrowed_esp_warning());
+    } else if (running_from_usb && esp_device) {
+        if (!facts.fallback_mtime) {
+            lines.append(warn(QStringLiteral("The USB drive's ESP has no fallback loader (EFI/BOOT/BOOTX64.EFI), "
+                                             "so other machines cannot boot it. → press 5.")));
+        } else if (facts.newest_module_mtime && *facts.fallback_mtime < *facts.newest_module_mtime) {
+            lines.append(warn(QStringLiteral("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older "
+                                             "than GRUB's modules in /boot/grub/x86_64-efi: after the GRUB upgrade "
+                                             "the drive may no longer boot. → press 5 again.")));
+        } else if (facts.newest_module_mtime) {
+            lines.append(ok(QStringLiteral("The USB drive's fallback loader is as new as GRUB's modules.")));
+        }
+    } else if (!running_from_usb && esp_device && !on_usb(*esp_device) && !facts.has_grub && !facts.has_shim &&
+               !loaders.isEmpty()) {
+        lines.append(err(QStringLiteral("The internal ESP has no GRUB in EFI/ubuntu, so Mint cannot start "
+                                        "from it. → press 4.")));
+    }
+}
+
+} // namespace
 
 QList<LogLine> summary_findings(const MachineFacts &facts)
 {
@@ -356,39 +409,14 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
             lines.append(ok(QStringLiteral("The ESP at /boot/efi is %1 %2.").arg(esp_name, where)));
         }
 
-        QStringList loaders;
-        if (facts.has_shim)
-            loaders.append(QStringLiteral("GRUB with shim (EFI/ubuntu)"));
-        else if (facts.has_grub)
-            loaders.append(QStringLiteral("GRUB (EFI/ubuntu)"));
-        if (facts.has_windows)
-            loaders.append(QStringLiteral("Windows Boot Manager (EFI/Microsoft)"));
-        if (facts.fallback_mtime)
-            loaders.append(QStringLiteral("the fallback loader (EFI/BOOT/BOOTX64.EFI)"));
-        lines.append(loaders.isEmpty()
-                         ? warn(QStringLiteral("The ESP holds no boot loader. → press %1.")
-                                    .arg(running_from_usb ? QStringLiteral("5") : QStringLiteral("4")))
-                         : ok(QStringLiteral("The ESP holds: %1.").arg(loaders.join(QStringLiteral(", ")))));
-
-        if (running_from_usb && esp_device && !on_usb(*esp_device)) {
-            lines.append(warn(QStringLiteral("This USB system mounts the internal drive's ESP at /boot/efi, so it "
-                                             "boots only on this machine. → press 5 (it switches /etc/fstab to the "
-                                             "USB drive's own ESP), then press 5 again.")));
-        } else if (running_from_usb && esp_device) {
-            if (!facts.fallback_mtime) {
-                lines.append(warn(QStringLiteral("The USB drive's ESP has no fallback loader (EFI/BOOT/BOOTX64.EFI), "
-                                                 "so other machines cannot boot it. → press 5.")));
-            } else if (facts.newest_module_mtime && *facts.fallback_mtime < *facts.newest_module_mtime) {
-                lines.append(warn(QStringLiteral("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older "
-                                                 "than GRUB's modules in /boot/grub/x86_64-efi: after the GRUB upgrade "
-                                                 "the drive may no longer boot. → press 5 again.")));
-            } else if (facts.newest_module_mtime) {
-                lines.append(ok(QStringLiteral("The USB drive's fallback loader is as new as GRUB's modules.")));
-            }
-        } else if (!running_from_usb && esp_device && !on_usb(*esp_device) && !facts.has_grub && !facts.has_shim &&
-                   !loaders.isEmpty()) {
-            lines.append(err(QStringLiteral("The internal ESP has no GRUB in EFI/ubuntu, so Mint cannot start "
-                                            "from it. → press 4.")));
+        if (facts.esp_readable) {
+            append_esp_loader_findings(lines, facts, esp_device, running_from_usb);
+        } else {
+            lines.append(warn(QStringLiteral("Only root can read the files on the ESP at /boot/efi, so its boot "
+                                             "loaders were not checked. → for a full check, start Ostrel as root "
+                                             "(sudo ostrel in a terminal) and press 1.")));
+            if (running_from_usb && esp_device && !on_usb(*esp_device))
+                lines.append(borrowed_esp_warning());
         }
     }
 
@@ -414,7 +442,10 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
                     .arg(on_usb(*device) ? QStringLiteral("USB") : QStringLiteral("internal"),
                          device->parttype == ESP_TYPE ? QStringLiteral("ESP") : QStringLiteral("partition"),
                          short_name(device->path));
-            if (esp_device && device->path == esp_device->path && !file.isEmpty()) {
+            if (esp_device && device->path == esp_device->path && !file.isEmpty() && !facts.esp_readable) {
+                lines.append(ok(head + QStringLiteral("%1, %2 (not checked: only root can read that ESP)")
+                                           .arg(place, file)));
+            } else if (esp_device && device->path == esp_device->path && !file.isEmpty()) {
                 if (facts.present_entry_files.contains(file)) {
                     lines.append(ok(head + QStringLiteral("%1, %2 present").arg(place, file)));
                 } else if (is_mint_label(entry)) {

@@ -71,6 +71,9 @@ struct MachineFacts {
     std::optional<QString> esp_source;  // findmnt's source of "/boot/efi"
     QList<BlockDevice> devices;
     FirmwareBoot firmware;
+    // Whether the ESP's folders can be listed at all: mounted with umask=0077,
+    // as Mint does, only root can look inside.
+    bool esp_readable = true;
     // Paths under /boot/efi as found there, case kept (FAT ignores case).
     bool has_grub = false;                // EFI/ubuntu/grubx64.efi
     bool has_shim = false;                // EFI/ubuntu/shimx64.efi

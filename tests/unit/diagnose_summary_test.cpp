@@ -223,6 +223,41 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A normal user cannot look inside an ESP mounted with umask=0077: the files
+// it could not see are not reported missing.
+TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
+{
+    const LogLine unreadable = warn("Only root can read the files on the ESP at /boot/efi, so its boot loaders were "
+                                    "not checked. → for a full check, start Ostrel as root (sudo ostrel in a "
+                                    "terminal) and press 1.");
+    const struct {
+        const char *state;
+        QList<LogLine> lines;
+    } cases[] = {
+        {"usb-mounts-internal-esp",
+         {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, unreadable,
+          warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this machine. → "
+               "press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
+          ok("Boot0001 ubuntu → internal ESP (sda1), \\EFI\\ubuntu\\grubx64.efi (not checked: only root can read "
+             "that ESP)"),
+          ok("Boot0002 usbsys → internal ESP (sda1), \\EFI\\usbsys\\grubx64.efi (not checked: only root can read "
+             "that ESP)"),
+          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+        {"usb-selfboot-current",
+         {RUNNING_USB, UEFI, ESP_ON_USB, unreadable, UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
+          SCRIPTS_OWNED}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.state);
+        ScenarioMachine m;
+        build_state(m, QString::fromUtf8(c.state), true);
+        MachineFacts facts = gather_machine_facts(m.machine(1000).root);
+        ASSERT_TRUE(facts.esp_readable);
+        facts.esp_readable = false;
+        EXPECT_EQ(summary_findings(facts), c.lines);
+    }
+}
+
 TEST(DiagnoseSummaryParsers, EfibootmgrEntriesWithAndWithoutPartitions)
 {
     const FirmwareBoot boot =

@@ -11,6 +11,9 @@ check "Diagnose before: the running system is on the USB drive" \
   finding usb-before "The running system is on an external USB drive (sdb2 on sdb)."
 check "Diagnose before: the borrowed internal ESP and the button that mends it" finding usb-before \
   "This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."
+# /boot/efi is mounted with umask=0077: the normal user cannot look inside, and is told so.
+check "Diagnose before, as the normal user: the ESP's files are not claimed missing" finding usb-before \
+  "Only root can read the files on the ESP at /boot/efi, so its boot loaders were not checked. → for a full check, start Ostrel as root (sudo ostrel in a terminal) and press 1."
 # pkexec opens one PAM session for root per program it runs for someone: one journal line each.
 pkexec_runs() { journalctl --sync 2>/dev/null; sleep 1; journalctl -o cat _COMM=pkexec | grep -c 'session opened for user root'; }
 runs0=$(pkexec_runs)
@@ -37,7 +40,7 @@ check "BOOTX64.EFI is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/BOOT/BOO
 ubuntu=$(entry ubuntu)
 check "the internal ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$ubuntu"
 echo "$ubuntu" > "$SHARE/ubuntu-entry"
-diagnose_saved tester usb-after
+diagnose_saved root usb-after
 check "Diagnose after: the fallback loader is current" \
   finding usb-after "The USB drive's fallback loader is as new as GRUB's modules."
 check "Diagnose after: the internal ESP is no longer borrowed" \
