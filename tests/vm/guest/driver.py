@@ -11,7 +11,8 @@ Usage: driver.py OUTDIR STEP...
   click:N          press the left-panel button "N. ..."
   confirm          a Yes/No question must appear; answer it with Enter (Yes is the default)
   decline          a Yes/No question must appear; answer it No (Escape)
-  refuse           an error box with a single OK button must appear; close it with Enter
+  refuse[:TITLE]   an error box with a single OK button (and that title) must appear; close it
+                   with Enter
   type-order:ORDER the "Change boot order" input dialog must appear; type ORDER and Enter
   done-ok          wait until the log reports the action's end; it must be the success line
   done-any         wait until the log reports the action's end, either line
@@ -316,7 +317,7 @@ def step_decline(app, state):
     note("answered No")
 
 
-def step_refuse(app, state):
+def step_refuse(app, state, title=""):
     d = wait_dialog(app, "the refusal message")
     names = [b.name for b in buttons(d)]
     text = dialog_text(d)
@@ -324,6 +325,8 @@ def step_refuse(app, state):
     state.setdefault("refusals", []).append(text)
     if names != ["OK"]:
         raise StepFailed("expected an error box with a single OK button, got %r" % names)
+    if title and d.name != title.replace("_", " "):
+        raise StepFailed("expected the title %r, got %r" % (title.replace("_", " "), d.name))
     press_key_in_dialog(app, ["key", "Return"])
     try:
         poll("the error box to close", lambda: not app.dialogs(), 10)
@@ -511,7 +514,7 @@ def main():
             elif kind == "decline":
                 step_decline(app, state)
             elif kind == "refuse":
-                step_refuse(app, state)
+                step_refuse(app, state, arg)
             elif kind == "type-order":
                 step_type_order(app, arg, state)
             elif kind == "done-ok":

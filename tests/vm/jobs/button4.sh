@@ -1,11 +1,31 @@
 # Button 4 (or 8, same checks) on the internal system: GRUB reinstalled to the internal ESP.
 # Args via env: BUTTON (4|8), AS_USER (root|tester), WANT_TRAN (sata|nvme), DIAGNOSE (1: run
-# Diagnose on the broken machine first and check its findings)
+# Diagnose on the broken machine first and check its findings), ESP_UUID (of the internal ESP,
+# default 1A2B-3C4D), SUBVOLUME (the btrfs subvolume "/" must be mounted from, e.g. /@; then
+# button 5 must first refuse with "Wrong system"), SECURE_BOOT (1: booted with Secure Boot on,
+# the entry boots shim, and Secure Boot must still be on afterwards)
 . ./common.sh
 require "booted the internal system" system_is internal
 require "/ is on the internal $WANT_TRAN disk" eq "$(tran_of_mount /)" "$WANT_TRAN"
-require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
+ESP_UUID=${ESP_UUID:-1A2B-3C4D}
+require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" "$ESP_UUID"
+if [ -n "${SUBVOLUME:-}" ]; then
+  require "/ is the btrfs subvolume $SUBVOLUME" eq "$(findmnt -n -o SOURCE /)" "$(findmnt -n -v -o SOURCE /)[$SUBVOLUME]"
+fi
+LOADER=grubx64.efi
+if [ "${SECURE_BOOT:-}" = 1 ]; then
+  require "booted with Secure Boot on (firmware variable)" secure_boot_on
+  LOADER=shimx64.efi
+fi
 install_ostrel
+if [ -n "${SUBVOLUME:-}" ]; then
+  snapshot > /tmp/before5.txt 2>&1
+  sleep 1.1
+  require "button 5 on the internal btrfs system refuses: \"Wrong system for this action\"" \
+    drive root refused5 click:5 refuse:Wrong_system_for_this_action quiet:5
+  snapshot > /tmp/after5.txt 2>&1
+  check "the refusal changed nothing (NVRAM, ESP, /boot/grub, fstab)" diff -u /tmp/before5.txt /tmp/after5.txt
+fi
 # Break what the action must repair: no "ubuntu" entry and a broken loader.
 old=$(entry ubuntu)
 require "the golden NVRAM has an ubuntu entry" test -n "$old"
@@ -28,8 +48,12 @@ check "EFI/ubuntu/grubx64.efi is an EFI program (MZ)" eq "$(head -c2 /boot/efi/E
 check "grub.cfg regenerated" test /boot/grub/grub.cfg -nt /tmp/before
 new=$(entry ubuntu)
 check "NVRAM has an ubuntu entry again" test -n "$new"
-check "the ubuntu entry points at \\EFI\\ubuntu\\grubx64.efi" \
-  sh -c "efibootmgr -v | grep -E '^Boot$new' | grep -qi 'EFI.ubuntu.grubx64.efi'"
+check "the ubuntu entry points at \\EFI\\ubuntu\\$LOADER" \
+  sh -c "efibootmgr -v | grep -E '^Boot$new' | grep -qi 'EFI.ubuntu.$LOADER'"
+if [ "${SECURE_BOOT:-}" = 1 ]; then
+  check "EFI/ubuntu/shimx64.efi is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/ubuntu/shimx64.efi)" MZ
+  check "Secure Boot is still on" secure_boot_on
+fi
 check "the ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$new"
 if [ "$AS_USER" != root ]; then
   # pkexec's PAM session for root, opened on behalf of the test user, is in the journal.

@@ -1,14 +1,23 @@
 # Button 5 pressed twice on the USB-booted system whose fstab mounts the internal ESP, by the
 # normal user through the real pkexec: each press must ask for root exactly once.
+# Args via env: USB_ESP_UUID (the USB disk's own ESP, default 5E6F-7A8B), LAYOUT (lvm-on-luks:
+# the USB system's root is LVM inside LUKS).
 . ./common.sh
+USB_ESP_UUID=${USB_ESP_UUID:-5E6F-7A8B}
+require_layout
 require "booted the USB system" system_is usb
 require "/ is on a usb disk" eq "$(tran_of_mount /)" usb
 require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
 install_ostrel
 cp /etc/fstab /tmp/fstab.orig
 diagnose_saved tester usb-before
-check "Diagnose before: the running system is on the USB drive" \
-  finding usb-before "The running system is on an external USB drive (sdb2 on sdb)."
+if [ "${LAYOUT:-plain}" = plain ]; then
+  check "Diagnose before: the running system is on the USB drive" \
+    finding usb-before "The running system is on an external USB drive (sdb2 on sdb)."
+else
+  check "Diagnose before: the running system is on the USB drive" \
+    sh -c "grep -q '^The running system is on an external USB drive (' '$SHARE/diagnose-usb-before.txt'"
+fi
 check "Diagnose before: the borrowed internal ESP and the button that mends it" finding usb-before \
   "This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."
 # /boot/efi is mounted with umask=0077: the normal user cannot look inside, and is told so.
@@ -23,8 +32,8 @@ runs1=$(pkexec_runs)
 check "first press: pkexec ran exactly one command as root (journal: $runs0 -> $runs1)" eq "$((runs1 - runs0))" 1
 check "backup /etc/fstab.ostrel.bak is the old fstab" cmp /etc/fstab.ostrel.bak /tmp/fstab.orig
 check "/etc/fstab mounts /boot/efi from the USB ESP" \
-  grep -Eq '^UUID=5E6F-7A8B[[:space:]]+/boot/efi[[:space:]]' /etc/fstab
-check "/boot/efi is mounted from the USB ESP now" eq "$(uuid_of_mount /boot/efi)" 5E6F-7A8B
+  grep -Eq "^UUID=$USB_ESP_UUID[[:space:]]+/boot/efi[[:space:]]" /etc/fstab
+check "/boot/efi is mounted from the USB ESP now" eq "$(uuid_of_mount /boot/efi)" "$USB_ESP_UUID"
 check "/boot/efi's disk is the usb disk" eq "$(tran_of_mount /boot/efi)" usb
 diff -u /tmp/fstab.orig /etc/fstab
 findmnt /boot/efi
@@ -34,7 +43,7 @@ runs2=$(pkexec_runs)
 check "second press: install, menu and boot order under one pkexec call (journal: $runs1 -> $runs2)" \
   eq "$((runs2 - runs1))" 1
 journalctl -o cat _COMM=pkexec | tail -n 4
-check "/boot/efi still the USB ESP" eq "$(uuid_of_mount /boot/efi)" 5E6F-7A8B
+check "/boot/efi still the USB ESP" eq "$(uuid_of_mount /boot/efi)" "$USB_ESP_UUID"
 check "EFI/BOOT/BOOTX64.EFI on the USB ESP" test -s /boot/efi/EFI/BOOT/BOOTX64.EFI
 check "BOOTX64.EFI is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/BOOT/BOOTX64.EFI)" MZ
 ubuntu=$(entry ubuntu)

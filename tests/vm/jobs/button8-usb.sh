@@ -1,5 +1,7 @@
 # Button 8 on the system booted from the USB disk: refused, nothing changed.
+# Args via env: LAYOUT (lvm-on-luks: the USB system's root is LVM inside LUKS).
 . ./common.sh
+require_layout
 require "booted the USB system" system_is usb
 require "/ is on a usb disk" eq "$(tran_of_mount /)" usb
 require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D

@@ -19,12 +19,24 @@ entry() { efibootmgr | sed -E -n "s/^Boot([0-9A-F]{4})\*? $1([[:space:]].*)?$/\1
 bootorder() { efibootmgr | sed -n 's/^BootOrder: //p'; }
 first_in_order() { bootorder | cut -d, -f1; }
 system_is() { [ "$(cat /etc/ostrel-vm-system)" = "$1" ]; }
-# Transport (sata, nvme, usb) of the disk holding the filesystem mounted at $1.
+# Transport (sata, nvme, usb) of the disk(s) under the filesystem mounted at $1, through any
+# btrfs subvolume, LUKS or LVM in between (several disks: their transports, comma-separated).
 tran_of_mount() {
-  local src; src=$(findmnt -n -o SOURCE "$1") || return 1
-  lsblk -n -d -o TRAN "/dev/$(lsblk -n -o PKNAME "$src" | head -n1)" | tr -d ' '
+  local src; src=$(findmnt -n -v -o SOURCE "$1" | tail -n1) || return 1
+  lsblk -nlso TYPE,TRAN "$src" | awk '$1 == "disk" { print $2 }' | sort -u | paste -sd, -
 }
-uuid_of_mount() { blkid -s UUID -o value "$(findmnt -n -o SOURCE "$1")"; }
+uuid_of_mount() { blkid -s UUID -o value "$(findmnt -n -v -o SOURCE "$1" | tail -n1)"; }
+# require_layout : when $LAYOUT names a storage stack, "/" must really sit on it.
+require_layout() {
+  case ${LAYOUT:-plain} in
+    lvm-on-luks)
+      local stack; stack=$(lsblk -nlso TYPE "$(findmnt -n -v -o SOURCE / | tail -n1)" | paste -sd' ' -)
+      require "/ is an LVM volume inside LUKS on a partition ($stack)" eq "$stack" "lvm crypt part disk";;
+  esac
+}
+secure_boot_on() {
+  [ "$(od -An -tx1 /sys/firmware/efi/efivars/SecureBoot-8be4df61-93ca-11d2-aa0d-00e098032b8c | awk '{print $NF}')" = 01 ]
+}
 eq() { [ "$1" = "$2" ] || { echo "   '$1' != '$2'"; return 1; }; }
 
 # The program, from its own Debian package; its dependencies must already be in the image.
