@@ -348,10 +348,9 @@ void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts
         loaders.append(QStringLiteral("Windows Boot Manager (EFI/Microsoft)"));
     if (facts.fallback_mtime)
         loaders.append(QStringLiteral("the fallback loader (EFI/BOOT/BOOTX64.EFI)"));
-    lines.append(loaders.isEmpty()
-                     ? warn(QStringLiteral("The ESP holds no boot loader. → press %1.")
-                                .arg(running_from_usb ? QStringLiteral("5") : QStringLiteral("4")))
-                     : ok(QStringLiteral("The ESP holds: %1.").arg(loaders.join(QStringLiteral(", ")))));
+    lines.append(loaders.isEmpty() ? warn(QStringLiteral("The ESP holds no boot loader. → press %1.")
+                                              .arg(running_from_usb ? QStringLiteral("5") : QStringLiteral("4")))
+                                   : ok(QStringLiteral("The ESP holds: %1.").arg(loaders.join(QStringLiteral(", ")))));
 
     if (running_from_usb && esp_device && !on_usb(*esp_device)) {
         lines.append(borrowed_esp_warning());
@@ -458,8 +457,8 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
                          device->parttype == ESP_TYPE ? QStringLiteral("ESP") : QStringLiteral("partition"),
                          short_name(device->path));
             if (esp_device && device->path == esp_device->path && !file.isEmpty() && !facts.esp_readable) {
-                lines.append(ok(head + QStringLiteral("%1, %2 (not checked: only root can read that ESP)")
-                                           .arg(place, file)));
+                lines.append(
+                    ok(head + QStringLiteral("%1, %2 (not checked: only root can read that ESP)").arg(place, file)));
             } else if (esp_device && device->path == esp_device->path && !file.isEmpty()) {
                 if (facts.present_entry_files.contains(file)) {
                     lines.append(ok(head + QStringLiteral("%1, %2 present").arg(place, file)));

@@ -60,8 +60,8 @@ void build_state(ScenarioMachine &m, const QString &state, bool uefi)
             m.make_dir(path);
         } else {
             // The captured loaders were EFI programs, which begin with "MZ".
-            m.write_file(path, path.endsWith(QLatin1String(".efi"), Qt::CaseInsensitive) ? QByteArray("MZ")
-                                                                                           : QByteArray());
+            m.write_file(path,
+                         path.endsWith(QLatin1String(".efi"), Qt::CaseInsensitive) ? QByteArray("MZ") : QByteArray());
             set_mtime(m.root_path(path), fields.at(2));
         }
     }
