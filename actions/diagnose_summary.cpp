@@ -84,6 +84,14 @@ std::optional<QString> findmnt_source_in(const QJsonArray &nodes, const QString 
 
 // FAT ignores case, and firmware entries and installers spell the same path
 // differently ("\EFI\BOOT\BOOTX64.EFI", "EFI/boot/bootx64.efi").
+// Every EFI program is a PE image, which begins with "MZ"; a loader that does
+// not was overwritten or cut short.
+bool is_efi_program(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+}
+
 std::optional<QFileInfo> find_ignoring_case(const QString &base, const QString &relative)
 {
     QString dir = base;
@@ -276,7 +284,9 @@ MachineFacts gather_machine_facts(const QString &root)
     if (facts.esp_source) {
         const QString esp = root + QStringLiteral("/boot/efi");
         facts.esp_readable = ::access(QFile::encodeName(esp).constData(), R_OK | X_OK) == 0;
-        facts.has_grub = find_ignoring_case(esp, QStringLiteral("EFI/ubuntu/grubx64.efi")).has_value();
+        const std::optional<QFileInfo> grub = find_ignoring_case(esp, QStringLiteral("EFI/ubuntu/grubx64.efi"));
+        facts.has_grub = grub.has_value();
+        facts.grub_damaged = grub && !is_efi_program(grub->filePath());
         facts.has_shim = find_ignoring_case(esp, QStringLiteral("EFI/ubuntu/shimx64.efi")).has_value();
         facts.has_windows = find_ignoring_case(esp, QStringLiteral("EFI/Microsoft/Boot/bootmgfw.efi")).has_value();
         if (const auto fallback = find_ignoring_case(esp, QStringLiteral("EFI/BOOT/BOOTX64.EFI")))
@@ -338,10 +348,9 @@ void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts
         loaders.append(QStringLiteral("Windows Boot Manager (EFI/Microsoft)"));
     if (facts.fallback_mtime)
         loaders.append(QStringLiteral("the fallback loader (EFI/BOOT/BOOTX64.EFI)"));
-    lines.append(loaders.isEmpty()
-                     ? warn(QStringLiteral("The ESP holds no boot loader. → press %1.")
-                                .arg(running_from_usb ? QStringLiteral("5") : QStringLiteral("4")))
-                     : ok(QStringLiteral("The ESP holds: %1.").arg(loaders.join(QStringLiteral(", ")))));
+    lines.append(loaders.isEmpty() ? warn(QStringLiteral("The ESP holds no boot loader. → press %1.")
+                                              .arg(running_from_usb ? QStringLiteral("5") : QStringLiteral("4")))
+                                   : ok(QStringLiteral("The ESP holds: %1.").arg(loaders.join(QStringLiteral(", ")))));
 
     if (running_from_usb && esp_device && !on_usb(*esp_device)) {
         lines.append(borrowed_esp_warning());
@@ -360,6 +369,11 @@ void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts
                !loaders.isEmpty()) {
         lines.append(err(QStringLiteral("The internal ESP has no GRUB in EFI/ubuntu, so Mint cannot start "
                                         "from it. → press 4.")));
+    }
+    if (facts.grub_damaged) {
+        lines.append(err(QStringLiteral("EFI/ubuntu/grubx64.efi on the ESP is damaged (it is not an EFI program), so "
+                                        "the firmware cannot start GRUB from it. → press 4%1.")
+                             .arg(running_from_usb ? QStringLiteral(" from the internal Mint") : QString())));
     }
 }
 
@@ -443,8 +457,8 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
                          device->parttype == ESP_TYPE ? QStringLiteral("ESP") : QStringLiteral("partition"),
                          short_name(device->path));
             if (esp_device && device->path == esp_device->path && !file.isEmpty() && !facts.esp_readable) {
-                lines.append(ok(head + QStringLiteral("%1, %2 (not checked: only root can read that ESP)")
-                                           .arg(place, file)));
+                lines.append(
+                    ok(head + QStringLiteral("%1, %2 (not checked: only root can read that ESP)").arg(place, file)));
             } else if (esp_device && device->path == esp_device->path && !file.isEmpty()) {
                 if (facts.present_entry_files.contains(file)) {
                     lines.append(ok(head + QStringLiteral("%1, %2 present").arg(place, file)));

@@ -76,6 +76,7 @@ struct MachineFacts {
     bool esp_readable = true;
     // Paths under /boot/efi as found there, case kept (FAT ignores case).
     bool has_grub = false;                // EFI/ubuntu/grubx64.efi
+    bool grub_damaged = false;            // ...which does not begin as an EFI program does ("MZ")
     bool has_shim = false;                // EFI/ubuntu/shimx64.efi
     bool has_windows = false;             // EFI/Microsoft/Boot/bootmgfw.efi
     std::optional<qint64> fallback_mtime; // EFI/BOOT/BOOTX64.EFI, milliseconds since the epoch

@@ -59,7 +59,9 @@ void build_state(ScenarioMachine &m, const QString &state, bool uefi)
         if (fields.at(0) == QLatin1String("d")) {
             m.make_dir(path);
         } else {
-            m.write_file(path, QByteArray());
+            // The captured loaders were EFI programs, which begin with "MZ".
+            m.write_file(path,
+                         path.endsWith(QLatin1String(".efi"), Qt::CaseInsensitive) ? QByteArray("MZ") : QByteArray());
             set_mtime(m.root_path(path), fields.at(2));
         }
     }
@@ -256,6 +258,17 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
         facts.esp_readable = false;
         EXPECT_EQ(summary_findings(facts), c.lines);
     }
+}
+
+TEST(DiagnoseSummaryFindings, AGrubLoaderThatIsNoEfiProgramIsDamaged)
+{
+    ScenarioMachine m;
+    build_state(m, QStringLiteral("ubuntu-entry-missing"), true);
+    m.write_file(QStringLiteral("/boot/efi/EFI/ubuntu/grubx64.efi"), "this is not an EFI program\n");
+    const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
+    EXPECT_TRUE(lines.contains(err("EFI/ubuntu/grubx64.efi on the ESP is damaged (it is not an EFI program), so the "
+                                   "firmware cannot start GRUB from it. → press 4.")));
+    EXPECT_TRUE(lines.contains(HOLDS_GRUB_WINDOWS)); // still there, only damaged
 }
 
 TEST(DiagnoseSummaryParsers, EfibootmgrEntriesWithAndWithoutPartitions)

@@ -39,6 +39,8 @@ if [ "${DIAGNOSE:-}" = 1 ]; then
     finding broken "The running system is on the internal drive (sda2 on sda)."
   check "Diagnose: the missing ubuntu entry and the button that mends it" finding broken \
     'The firmware has no "ubuntu" entry for Mint on the internal drive, so it cannot start GRUB from there. → press 4 from the internal Mint (it creates the entry).'
+  check "Diagnose: the overwritten GRUB loader is called damaged" finding broken \
+    "EFI/ubuntu/grubx64.efi on the ESP is damaged (it is not an EFI program), so the firmware cannot start GRUB from it. → press 4."
 fi
 sync; touch /tmp/before; sleep 1.1
 require "the program ran the action to its success line" \
