@@ -12,10 +12,8 @@ require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" "$ESP_UU
 if [ -n "${SUBVOLUME:-}" ]; then
   require "/ is the btrfs subvolume $SUBVOLUME" eq "$(findmnt -n -o SOURCE /)" "$(findmnt -n -v -o SOURCE /)[$SUBVOLUME]"
 fi
-LOADER=grubx64.efi
 if [ "${SECURE_BOOT:-}" = 1 ]; then
   require "booted with Secure Boot on (firmware variable)" secure_boot_on
-  LOADER=shimx64.efi
 fi
 install_ostrel
 if [ -n "${SUBVOLUME:-}" ]; then
@@ -29,6 +27,13 @@ fi
 # Break what the action must repair: no "ubuntu" entry and a broken loader.
 old=$(entry ubuntu)
 require "the golden NVRAM has an ubuntu entry" test -n "$old"
+# The loader the machine's own GRUB install made the entry boot: shim (Debian's grub-install
+# installs it wherever the signed packages are, as Mint's does), or GRUB itself.
+LOADER=$(efibootmgr -v | grep -E "^Boot$old" | sed -n 's/.*File(\\EFI\\ubuntu\\\([^)]*\)).*/\1/p')
+require "the golden ubuntu entry boots a loader in EFI/ubuntu ($LOADER)" test -n "$LOADER"
+if [ "${SECURE_BOOT:-}" = 1 ]; then
+  require "with Secure Boot on, that loader is shim" eq "$LOADER" shimx64.efi
+fi
 efibootmgr -q -b "$old" -B
 require "ubuntu entry removed before the test" test -z "$(entry ubuntu)"
 echo "this is not an EFI program" > /boot/efi/EFI/ubuntu/grubx64.efi
@@ -52,6 +57,9 @@ new=$(entry ubuntu)
 check "NVRAM has an ubuntu entry again" test -n "$new"
 check "the ubuntu entry points at \\EFI\\ubuntu\\$LOADER" \
   sh -c "efibootmgr -v | grep -E '^Boot$new' | grep -qi 'EFI.ubuntu.$LOADER'"
+if [ "$LOADER" != grubx64.efi ]; then
+  check "EFI/ubuntu/$LOADER is an EFI program (MZ)" eq "$(head -c2 "/boot/efi/EFI/ubuntu/$LOADER")" MZ
+fi
 if [ "${SECURE_BOOT:-}" = 1 ]; then
   check "EFI/ubuntu/shimx64.efi is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/ubuntu/shimx64.efi)" MZ
   check "Secure Boot is still on" secure_boot_on
