@@ -146,6 +146,8 @@ run_vm() {
     if grep -aq 'Shell>' "$serial" 2>/dev/null; then state=shell; break; fi
     # Dead ends that would otherwise wait for the deadline.
     if grep -aq 'grub rescue>' "$serial" 2>/dev/null; then state=grub-rescue; break; fi
+    # GRUB without its menu (grub.cfg not found) waits at its own prompt.
+    if grep -aq 'grub> ' "$serial" 2>/dev/null; then state=grub-prompt; break; fi
     if grep -aq -e 'Kernel panic' -e 'You are in emergency mode' -e 'Give root password for maintenance' \
          "$serial" 2>/dev/null; then state=stuck; break; fi
     if ! kill -0 "$qpid" 2>/dev/null; then state=exited; break; fi
@@ -166,7 +168,7 @@ run_vm() {
     done)
       local jrc; jrc=$(grep -a -o 'OSTREL-VM-JOB-DONE rc=[0-9a-z-]*' "$serial" | tail -n1 | sed 's/.*rc=//')
       echo "booted ${booted#OSTREL-VM-BOOTED } job=$jrc" > "$result";;
-    shell|grub-rescue|stuck) echo "$state" > "$result";;
+    shell|grub-rescue|grub-prompt|stuck) echo "$state" > "$result";;
     exited) if [ -n "$booted" ]; then echo "booted ${booted#OSTREL-VM-BOOTED } job=none" > "$result"; else echo "exit-without-boot" > "$result"; fi;;
     timeout) echo "timeout" > "$result";;
   esac

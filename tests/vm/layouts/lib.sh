@@ -12,7 +12,7 @@ settle() { partprobe "$1" 2>/dev/null || true; udevadm settle; sleep 1; }
 
 # copy_system TARGET : this running system's root, file for file, into TARGET (mounted).
 copy_system() {
-  cp -ax / "$1/"
+  cp -ax /. "$1/"
   rm -rf "$1/run/"* "$1/tmp/"* "$1/var/tmp/"*
   : > "$1/etc/machine-id"
 }
