@@ -16,6 +16,7 @@
 #include "exec/tool_query.h"
 #include "probe/boot_order.h"
 #include "probe/boot_tools.h"
+#include "probe/disk_probes.h"
 
 namespace {
 
@@ -276,6 +277,8 @@ MachineFacts gather_machine_facts(const QString &root)
         facts.root_source = parse_findmnt_source(json, QStringLiteral("/"));
         facts.esp_source = parse_findmnt_source(json, QStringLiteral("/boot/efi"));
     }
+    if (facts.root_source)
+        facts.root_stack = probe_device_ancestry(*facts.root_source);
     if (facts.uefi) {
         if (const auto efibootmgr = query_tool({QStringLiteral("efibootmgr"), QStringLiteral("-v")}))
             facts.firmware = parse_efibootmgr_verbose(efibootmgr->out);
@@ -382,15 +385,18 @@ void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts
 QList<LogLine> summary_findings(const MachineFacts &facts)
 {
     QList<LogLine> lines;
-    const BlockDevice *root_device = device_by_path(facts.devices, facts.root_source);
     const BlockDevice *esp_device = device_by_path(facts.devices, facts.esp_source);
-    const bool running_from_usb = root_device && on_usb(*root_device);
+    // One USB disk under the running system makes it a USB system, as for buttons 5 and 8.
+    const bool running_from_usb = stack_transport(facts.root_stack) == QLatin1String("usb");
 
-    if (root_device) {
+    if (facts.root_source && !facts.root_stack.disks.isEmpty()) {
+        QStringList disks;
+        for (const PhysicalDisk &disk : facts.root_stack.disks)
+            disks.append(short_name(disk.path));
         lines.append(ok(
             QStringLiteral("The running system is on %1 (%2 on %3).")
                 .arg(running_from_usb ? QStringLiteral("an external USB drive") : QStringLiteral("the internal drive"),
-                     short_name(root_device->path), short_name(root_device->disk))));
+                     short_name(*facts.root_source), disks.join(QStringLiteral(", ")))));
     } else if (facts.root_source) {
         lines.append(
             ok(QStringLiteral("The running system is on %1 (its drive was not identified).").arg(*facts.root_source)));

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "exec/runner.h"
+#include "probe/device_ancestry.h"
 
 // The "### Summary" that follows Diagnose's commands: what those commands
 // show, read by the program and told in plain words, each problem with the
@@ -30,7 +31,9 @@ struct BlockDevice {
 };
 
 // Flattens lsblk's tree; a partition's disk is its top ancestor, since PKNAME
-// names only the next level (the partition, for an encrypted or LVM root).
+// names only the next level. A device mapped by LVM or LUKS names its parent
+// by kernel name ("dm-0"), which no PATH matches: the running system's disks
+// come from its own ancestry instead (MachineFacts::root_stack).
 QList<BlockDevice> parse_lsblk_json(const QByteArray &json);
 
 // `findmnt -J -o TARGET,SOURCE,FSTYPE`: the source device of `target`
@@ -68,6 +71,7 @@ bool grub_menu_offers_windows(const QString &grub_cfg);
 struct MachineFacts {
     bool uefi = false;
     std::optional<QString> root_source; // findmnt's source of "/"
+    DeviceAncestry root_stack;          // the disks under root_source, as the buttons see them
     std::optional<QString> esp_source;  // findmnt's source of "/boot/efi"
     QList<BlockDevice> devices;
     FirmwareBoot firmware;

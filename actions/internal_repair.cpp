@@ -22,20 +22,24 @@ void Ostrel::action_post_upgrade()
         return;
     }
     const QString root_dev = device_of(QStringLiteral("/"));
-    const QString root_tran = device_transport(root_dev);
+    const DeviceAncestry root = device_ancestry(root_dev);
+    const QString root_tran = stack_transport(root);
+    const QString root_shown = device_with_partitions(root_dev, root);
     const QString esp_dev = device_of(*esp);
-    const QString esp_tran = device_transport(esp_dev);
+    const DeviceAncestry esp_stack = device_ancestry(esp_dev);
+    const QString esp_tran = stack_transport(esp_stack);
+    const QString esp_shown = device_with_partitions(esp_dev, esp_stack);
 
-    // Only a running system on USB is refused; an unknown transport ("?") goes
-    // on, and the ESP's transport is shown, not judged.
-    if (root_tran == QLatin1String("usb")) {
-        show_error(APP_TITLE, post_upgrade_usb_refusal(root_dev));
+    // Only a running system on a removable disk is refused; an unknown
+    // transport ("?") goes on, and the ESP's transport is shown, not judged.
+    if (refuses_post_upgrade(root_tran)) {
+        show_error(APP_TITLE, post_upgrade_refusal(root_shown, root_tran));
         return;
     }
 
     const CommandSequence commands = post_upgrade_sequence(*esp);
     if (!confirm(POST_UPGRADE_TITLE, argv_list(commands),
-                 post_upgrade_explanation(root_dev, root_tran, esp_dev, esp_tran)))
+                 post_upgrade_explanation(root_shown, root_tran, esp_shown, esp_tran)))
         return;
 
     auto after = [this](bool all_ok) {

@@ -23,12 +23,33 @@ QString post_upgrade_no_esp_message()
                           "is mounted, then retry.");
 }
 
+bool refuses_post_upgrade(const QString &root_tran)
+{
+    return root_tran == QLatin1String("usb") || root_tran == QLatin1String("mmc");
+}
+
+QString post_upgrade_refusal(const QString &root_dev, const QString &root_tran)
+{
+    return root_tran == QLatin1String("mmc") ? post_upgrade_card_refusal(root_dev) : post_upgrade_usb_refusal(root_dev);
+}
+
 QString post_upgrade_usb_refusal(const QString &root_dev)
 {
     return QStringLiteral("You appear to be booted from a USB drive (%1).\n\n"
                           "Button 8 is meant to repair the INTERNAL drive's GRUB after an upgrade. "
                           "Boot into the internal Mint first, then run this action.\n\n"
                           "To restore the external drive's portable loader, use button 5 instead.")
+        .arg(root_dev);
+}
+
+QString post_upgrade_card_refusal(const QString &root_dev)
+{
+    return QStringLiteral("You appear to be booted from a memory card (%1).\n\n"
+                          "Button 8 is meant to repair the INTERNAL drive's GRUB after an upgrade, and a card can be "
+                          "pulled out. Boot into the internal Mint first, then run this action.\n\n"
+                          "If this is the machine's built-in eMMC storage rather than a card, use button 4 instead: "
+                          "it makes the same repair without this check.\n\n"
+                          "To restore the card's portable loader, use button 5 instead.")
         .arg(root_dev);
 }
 

@@ -11,12 +11,16 @@ void Ostrel::action_install_removable()
     }
     const QString esp_dev = device_of(*esp);
     const QString root_dev = device_of(QStringLiteral("/"));
-    const QString root_tran = device_transport(root_dev);
-    const QString esp_tran = device_transport(esp_dev);
+    const DeviceAncestry root = device_ancestry(root_dev);
+    const DeviceAncestry esp_stack = device_ancestry(esp_dev);
+    const QString root_tran = stack_transport(root);
+    const QString esp_tran = stack_transport(esp_stack);
+    const QString root_shown = device_with_partitions(root_dev, root);
+    const QString esp_shown = device_with_partitions(esp_dev, esp_stack);
 
     switch (removable_route(root_tran, esp_tran)) {
     case RemovableRoute::WrongSystem:
-        show_error(WRONG_SYSTEM_TITLE, wrong_system_message(root_dev, root_tran));
+        show_error(WRONG_SYSTEM_TITLE, wrong_system_message(root_shown, root_tran));
         return;
 
     case RemovableRoute::EspSwitch: {
@@ -24,7 +28,7 @@ void Ostrel::action_install_removable()
         // external drive's own ESP.
         const QList<PartitionCandidate> candidates = vfat_partitions_on_disk_of(root_dev);
         if (candidates.isEmpty()) {
-            show_error(NO_EXTERNAL_ESP_TITLE, no_external_esp_message(esp_dev));
+            show_error(NO_EXTERNAL_ESP_TITLE, no_external_esp_message(esp_shown));
             return;
         }
         const PartitionCandidate chosen = candidates.first();
@@ -33,7 +37,7 @@ void Ostrel::action_install_removable()
             return;
         }
         const CommandSequence fix = esp_switch_sequence(chosen.uuid);
-        if (!confirm(ESP_SWITCH_TITLE, argv_list(fix), esp_switch_explanation(esp_dev, candidates)))
+        if (!confirm(ESP_SWITCH_TITLE, argv_list(fix), esp_switch_explanation(esp_shown, candidates)))
             return;
         auto after_fix = [this, chosen](bool all_ok) {
             announce_done(all_ok);
@@ -60,7 +64,7 @@ void Ostrel::action_install_removable()
     const NvramSnapshot snapshot = get_nvram_boot_order();
     const CommandSequence install = portable_install_sequence(*esp, snapshot);
     if (!confirm(PORTABLE_INSTALL_TITLE, argv_list(install),
-                 portable_install_explanation(root_dev, root_tran, esp_dev, esp_tran)))
+                 portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran)))
         return;
     log(nvram_snapshot_line(snapshot.boot_order, snapshot.ubuntu_num), QStringLiteral("meta"));
     const bool restore_planned = install.size() > 2;

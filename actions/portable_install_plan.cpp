@@ -4,14 +4,14 @@
 
 #include "probe/boot_tools.h"
 
-namespace {
-
 bool is_internal(const QString &transport)
 {
-    return transport != QLatin1String("usb") && transport != QLatin1String("?");
+    for (const char *external : {"usb", "mmc", "?"}) {
+        if (transport == QLatin1String(external))
+            return false;
+    }
+    return true;
 }
-
-} // namespace
 
 RemovableRoute removable_route(const QString &root_tran, const QString &esp_tran)
 {

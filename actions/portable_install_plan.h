@@ -11,6 +11,13 @@
 
 // Decisions and texts of the portable self-booting install (button 5).
 
+// Whether a transport is one of a drive that stays in the machine. "virtio" is
+// a virtual machine's own disk. An SD card ("mmc") is removable like a USB
+// stick, so a Mint on one can be made self-booting; the soldered eMMC of some
+// small laptops reads "mmc" too and passes as removable, as it did while
+// lsblk left its transport empty. An unknown transport ("?") is not internal.
+bool is_internal(const QString &transport);
+
 // Where button 5 goes once it knows the transports of the running system's
 // disk and of the ESP's disk. A transport that could not be found ("?") never
 // blocks: it passes as if it were "usb".

@@ -56,6 +56,9 @@ public:
 
     // Probes: synchronous, on the UI thread, under a busy cursor.
     QString device_of(const QString &mountpoint);
+    // What `dev` is built on; stack_transport() and device_with_partitions()
+    // read the transport and the name the dialogs show from it.
+    DeviceAncestry device_ancestry(const QString &dev);
     QString device_transport(const QString &dev);
     QList<PartitionCandidate> vfat_partitions_on_disk_of(const QString &dev);
     std::optional<QString> esp_mountpoint();

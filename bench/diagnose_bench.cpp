@@ -48,7 +48,8 @@ void build_machine(const QString &root, const QString &bin)
     for (const char *script : {"00_header", "10_linux", "30_os-prober", "40_custom", "41_custom"})
         write_file(root + QStringLiteral("/etc/grub.d/") + QLatin1String(script), "#!/bin/sh\n");
     write_tool(bin, QStringLiteral("lsblk"),
-               "case \"$1\" in -J) cat '" + fixtures + "lsblk.json' ;; *) echo 'sda 64G' ;; esac\n");
+               "case \"$1 $2\" in '-J -s') cat '" + fixtures + "ancestry-root.json' ;; -J*) cat '" + fixtures +
+                   "lsblk.json' ;; *) echo 'sda 64G' ;; esac\n");
     write_tool(bin, QStringLiteral("findmnt"),
                "case \"$1\" in -J) cat '" + fixtures + "findmnt.json' ;; *) echo '/ /dev/sda2 ext4 rw' ;; esac\n");
     write_tool(bin, QStringLiteral("efibootmgr"), "cat '" + fixtures + "efibootmgr-v.txt'\n");

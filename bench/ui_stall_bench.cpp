@@ -43,14 +43,16 @@ void build_machine(const QString &root, const QString &bin)
     write_tool(bin, QStringLiteral("findmnt"),
                "case \"$*\" in\n"
                "  '-n -o TARGET /boot/efi') echo /boot/efi ;;\n"
-               "  '-n -o SOURCE /') echo /dev/sdb2 ;;\n"
-               "  '-n -o SOURCE /boot/efi') echo /dev/sdb1 ;;\n"
+               "  '-n -v -o SOURCE /') echo /dev/sdb2 ;;\n"
+               "  '-n -v -o SOURCE /boot/efi') echo /dev/sdb1 ;;\n"
                "esac\n");
+    // The partition asked about, on the USB disk sdb.
     write_tool(bin, QStringLiteral("lsblk"),
                "case \"$*\" in\n"
-               "  *PKNAME*) echo sdb ;;\n"
-               "  *TRAN*) echo usb ;;\n"
-               "  *PATH,FSTYPE,UUID*) printf '/dev/sdb\\n/dev/sdb1 vfat 5A3C-19EF\\n' ;;\n"
+               "  *SUBSYSTEMS*) printf '{\"blockdevices\": [{\"path\": \"%s\", \"type\": \"part\"}, "
+               "{\"path\": \"/dev/sdb\", \"type\": \"disk\", \"tran\": \"usb\"}]}' \"$5\" ;;\n"
+               "  *FSTYPE,UUID*) printf '{\"blockdevices\": [{\"path\": \"/dev/sdb1\", \"type\": \"part\", "
+               "\"fstype\": \"vfat\", \"uuid\": \"5A3C-19EF\"}]}' ;;\n"
                "esac\n");
     write_tool(bin, QStringLiteral("efibootmgr"),
                "printf 'BootCurrent: 0001\\nBootOrder: 0000,0001\\nBoot0000* Windows Boot Manager\\n"

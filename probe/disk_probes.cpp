@@ -1,11 +1,11 @@
 #include "probe/disk_probes.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <sys/stat.h>
 
 #include "exec/tool_query.h"
+#include "probe/lsblk_json.h"
 
 namespace {
 
@@ -16,10 +16,9 @@ const QString UNKNOWN = QStringLiteral("?");
 //   systemd-1
 //   /dev/nvme0n1p1
 // The last line is the file system a path under the mount point reaches.
-QString findmnt_field(const QString &field, const QString &mountpoint, bool *installed = nullptr)
+QString findmnt_last_line(const QStringList &args, bool *installed = nullptr)
 {
-    const auto result =
-        query_tool({QStringLiteral("findmnt"), QStringLiteral("-n"), QStringLiteral("-o"), field, mountpoint});
+    const auto result = query_tool(QStringList{QStringLiteral("findmnt")} + args);
     if (installed)
         *installed = result.has_value();
     if (!result)
@@ -41,9 +40,24 @@ QString lsblk_output(const QStringList &args)
     }
 }
 
-QString parent_kernel_name(const QString &dev)
+// --nofsroot already leaves out a btrfs subvolume or a bind mount's root,
+// "/dev/sdb2[/@]"; an older findmnt may still print it.
+QString without_fsroot(const QString &source)
 {
-    return lsblk_output({QStringLiteral("-ndo"), QStringLiteral("PKNAME"), dev});
+    const qsizetype bracket = source.indexOf(QLatin1Char('['));
+    return source.endsWith(QLatin1Char(']')) && bracket > 0 ? source.left(bracket) : source;
+}
+
+void append_vfat_partitions(const QJsonArray &nodes, QList<PartitionCandidate> &candidates)
+{
+    for (const QJsonValue &node : nodes) {
+        const QJsonObject device = node.toObject();
+        const QString uuid = lsblk_text(device, "uuid");
+        if (lsblk_text(device, "type") == QLatin1String("part") &&
+            lsblk_text(device, "fstype") == QLatin1String("vfat") && !uuid.isEmpty())
+            candidates.append({lsblk_text(device, "path"), uuid});
+        append_vfat_partitions(lsblk_children(device), candidates);
+    }
 }
 
 } // namespace
@@ -62,49 +76,51 @@ bool is_mount_point(const QString &path)
 
 QString probe_device_of(const QString &mountpoint)
 {
-    const QString source = findmnt_field(QStringLiteral("SOURCE"), mountpoint);
+    const QString source = without_fsroot(findmnt_last_line(
+        {QStringLiteral("-n"), QStringLiteral("-v"), QStringLiteral("-o"), QStringLiteral("SOURCE"), mountpoint}));
     return source.isEmpty() ? UNKNOWN : source;
+}
+
+DeviceAncestry probe_device_ancestry(const QString &dev)
+{
+    if (dev.isEmpty() || dev == UNKNOWN)
+        return {};
+    return parse_device_ancestry(lsblk_output({QStringLiteral("-J"), QStringLiteral("-s"), QStringLiteral("-o"),
+                                               QStringLiteral("PATH,TYPE,TRAN,SUBSYSTEMS"), dev})
+                                     .toUtf8());
 }
 
 QString probe_device_transport(const QString &dev)
 {
-    // A partition's parent is its disk; a whole disk has none and is asked itself.
-    const QString parent = parent_kernel_name(dev);
-    const QString disk = parent.isEmpty() ? dev : QStringLiteral("/dev/") + parent;
-    const QString transport = lsblk_output({QStringLiteral("-ndo"), QStringLiteral("TRAN"), disk});
-    return transport.isEmpty() ? UNKNOWN : transport;
+    return stack_transport(probe_device_ancestry(dev));
 }
 
-// Reads `lsblk -nlo PATH,FSTYPE,UUID /dev/sda`, whose columns are padded with
-// blanks and left empty where there is no value:
-//   /dev/sda
-//   /dev/sda1 vfat   1234-ABCD
-//   /dev/sda2 ext4   0b6c3f6e-5a1d-4c43-9d0e-2f1b8e6a7c11
-QList<PartitionCandidate> parse_vfat_partitions(const QString &lsblk_output)
+// Reads `lsblk -J -o PATH,TYPE,FSTYPE,UUID /dev/sdb`: the disk, its
+// partitions and, on an encrypted disk, the mapped devices opened on them,
+// which are no partitions of the disk whatever file system they hold.
+QList<PartitionCandidate> parse_vfat_partitions(const QByteArray &lsblk_json)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     QList<PartitionCandidate> candidates;
-    for (const QString &line : lsblk_output.split(QLatin1Char('\n'))) {
-        const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
-        if (fields.size() >= 3 && fields[1] == QLatin1String("vfat"))
-            candidates.append({fields[0], fields[2]});
-    }
+    append_vfat_partitions(lsblk_devices(lsblk_json), candidates);
     return candidates;
 }
 
 QList<PartitionCandidate> probe_vfat_partitions_on_disk_of(const QString &dev)
 {
-    const QString parent = parent_kernel_name(dev);
-    if (parent.isEmpty())
-        return {};
-    return parse_vfat_partitions(
-        lsblk_output({QStringLiteral("-nlo"), QStringLiteral("PATH,FSTYPE,UUID"), QStringLiteral("/dev/") + parent}));
+    QList<PartitionCandidate> candidates;
+    for (const PhysicalDisk &disk : probe_device_ancestry(dev).disks)
+        candidates += parse_vfat_partitions(lsblk_output({QStringLiteral("-J"), QStringLiteral("-o"),
+                                                          QStringLiteral("PATH,TYPE,FSTYPE,UUID"), disk.path})
+                                                .toUtf8());
+    return candidates;
 }
 
 std::optional<QString> probe_esp_mountpoint(const QString &boot_efi)
 {
     bool installed = false;
-    const QString target = findmnt_field(QStringLiteral("TARGET"), QStringLiteral("/boot/efi"), &installed);
+    const QString target = findmnt_last_line({QStringLiteral("-n"), QStringLiteral("-o"), QStringLiteral("TARGET"),
+                                              QStringLiteral("/boot/efi")},
+                                             &installed);
     if (!installed) {
         if (is_mount_point(boot_efi))
             return QStringLiteral("/boot/efi");

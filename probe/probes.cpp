@@ -9,6 +9,12 @@ QString Ostrel::device_of(const QString &mountpoint)
     return probe_device_of(mountpoint);
 }
 
+DeviceAncestry Ostrel::device_ancestry(const QString &dev)
+{
+    BusyCursor busy;
+    return probe_device_ancestry(dev);
+}
+
 QString Ostrel::device_transport(const QString &dev)
 {
     BusyCursor busy;

@@ -4,7 +4,9 @@
 
 #include <QPushButton>
 
+#include "actions/internal_repair_plan.h"
 #include "exec/tool_query.h"
+#include "support/block_devices.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -40,17 +42,14 @@ const QString REINSTALL_TEXT =
 // system's device and transport, then the ESP's device and transport.
 const QList<QStringList> POST_UPGRADE_FINDMNT = {
     {"findmnt", "-n", "-o", "TARGET", "/boot/efi"},
-    {"findmnt", "-n", "-o", "SOURCE", "/"},
-    {"findmnt", "-n", "-o", "SOURCE", "/boot/efi"},
+    {"findmnt", "-n", "-v", "-o", "SOURCE", "/"},
+    {"findmnt", "-n", "-v", "-o", "SOURCE", "/boot/efi"},
 };
 
-QList<QStringList> transport_queries(const QString &root_dev, const QString &root_disk, const QString &esp_dev,
-                                     const QString &esp_disk)
+QList<QStringList> transport_queries(const QString &root_dev, const QString &esp_dev)
 {
-    return {{"lsblk", "-ndo", "PKNAME", root_dev},
-            {"lsblk", "-ndo", "TRAN", root_disk},
-            {"lsblk", "-ndo", "PKNAME", esp_dev},
-            {"lsblk", "-ndo", "TRAN", esp_disk}};
+    return {{"lsblk", "-J", "-s", "-o", "PATH,TYPE,TRAN,SUBSYSTEMS", root_dev},
+            {"lsblk", "-J", "-s", "-o", "PATH,TYPE,TRAN,SUBSYSTEMS", esp_dev}};
 }
 
 struct InternalRepair : ::testing::Test {
@@ -67,18 +66,17 @@ struct InternalRepair : ::testing::Test {
     }
 
     // A machine whose root and ESP sit on `root_dev` and `esp_dev`, partitions
-    // of `disk` (a kernel name), attached by `tran` ("" when lsblk prints none).
-    void machine_on(const QString &disk, const QString &root_dev, const QString &esp_dev, const QByteArray &tran,
+    // of `disk` ("/dev/sda"), attached by `tran` ("" when lsblk prints none).
+    void machine_on(const QString &disk, const QString &root_dev, const QString &esp_dev, const QString &tran,
                     bool esp_mounted = true)
     {
         if (esp_mounted) {
             m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
-            m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, esp_dev.toUtf8() + "\n");
+            answer_mount(m, QStringLiteral("/boot/efi"), esp_dev);
         }
-        m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, root_dev.toUtf8() + "\n");
-        m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", root_dev}, disk.toUtf8() + "\n");
-        m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", esp_dev}, disk.toUtf8() + "\n");
-        m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/" + disk}, tran);
+        answer_mount(m, QStringLiteral("/"), root_dev);
+        answer_partition(m, root_dev, disk, tran);
+        answer_partition(m, esp_dev, disk, tran);
     }
 
     QString run_to_end(Ostrel &window, int button, DialogAnswers &answers, const QString &last)
@@ -95,7 +93,7 @@ struct InternalRepair : ::testing::Test {
 
 TEST_F(InternalRepair, PostUpgradeOnInternalSataAsRootRunsBothStepsAndEndsWithTheNextStep)
 {
-    machine_on(QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata\n");
+    machine_on(QStringLiteral("/dev/sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata");
     m.use();
     Ostrel window(m.machine(0));
     DialogAnswers answers;
@@ -107,7 +105,7 @@ TEST_F(InternalRepair, PostUpgradeOnInternalSataAsRootRunsBothStepsAndEndsWithTh
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Post-upgrade GRUB repair"));
     EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/sda2", "sata", "/dev/sda1", "sata"));
     EXPECT_EQ(m.calls_of(QStringLiteral("findmnt")), POST_UPGRADE_FINDMNT);
-    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sda2", "/dev/sda", "/dev/sda1", "/dev/sda"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sda2", "/dev/sda1"));
     EXPECT_EQ(log, QStringLiteral("\n### Reinstall GRUB to internal ESP\n"
                                   "$ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
                                   "Installation finished. No error reported.\n[exit status 0]\n"
@@ -118,7 +116,8 @@ TEST_F(InternalRepair, PostUpgradeOnInternalSataAsRootRunsBothStepsAndEndsWithTh
 
 TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
 {
-    machine_on(QStringLiteral("nvme0n1"), QStringLiteral("/dev/nvme0n1p2"), QStringLiteral("/dev/nvme0n1p1"), "nvme\n");
+    machine_on(QStringLiteral("/dev/nvme0n1"), QStringLiteral("/dev/nvme0n1p2"), QStringLiteral("/dev/nvme0n1p1"),
+               "nvme");
     m.use();
     Ostrel window(m.machine(1000));
     DialogAnswers answers;
@@ -127,8 +126,7 @@ TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
 
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/nvme0n1p2", "nvme", "/dev/nvme0n1p1", "nvme"));
-    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")),
-              transport_queries("/dev/nvme0n1p2", "/dev/nvme0n1", "/dev/nvme0n1p1", "/dev/nvme0n1"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/nvme0n1p2", "/dev/nvme0n1p1"));
     EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
               (QList<QStringList>{{"pkexec", "/bin/sh", "-c",
                                    "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"}}));
@@ -139,7 +137,7 @@ TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
 
 TEST_F(InternalRepair, PostUpgradeFailureShowsTheErrorNoticeWithoutTheNextStep)
 {
-    machine_on(QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata\n");
+    machine_on(QStringLiteral("/dev/sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata");
     m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
     m.use();
     Ostrel window(m.machine(0));
@@ -152,7 +150,7 @@ TEST_F(InternalRepair, PostUpgradeFailureShowsTheErrorNoticeWithoutTheNextStep)
 
 TEST_F(InternalRepair, FromUsbButtonEightRefusesWhileButtonFourDoesNotAsk)
 {
-    machine_on(QStringLiteral("sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb\n");
+    machine_on(QStringLiteral("/dev/sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb");
     m.use();
     Ostrel window(m.machine(0));
     settle();
@@ -169,7 +167,7 @@ TEST_F(InternalRepair, FromUsbButtonEightRefusesWhileButtonFourDoesNotAsk)
                              "INTERNAL drive's GRUB after an upgrade. Boot into the internal Mint first, then run this "
                              "action.\n\nTo restore the external drive's portable loader, use button 5 instead."));
     // All four probes ran before the refusal.
-    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sdb2", "/dev/sdb", "/dev/sdb1", "/dev/sdb"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sdb2", "/dev/sdb1"));
 
     m.forget_calls();
     action_button(window, 4)->click();
@@ -184,7 +182,7 @@ TEST_F(InternalRepair, FromUsbButtonEightRefusesWhileButtonFourDoesNotAsk)
 
 TEST_F(InternalRepair, UnknownTransportGoesOnAndShowsAQuestionMark)
 {
-    machine_on(QStringLiteral("mmcblk0"), QStringLiteral("/dev/mmcblk0p2"), QStringLiteral("/dev/mmcblk0p1"), "");
+    machine_on(QStringLiteral("/dev/sdc"), QStringLiteral("/dev/sdc2"), QStringLiteral("/dev/sdc1"), "");
     m.use();
     Ostrel window(m.machine(0));
     settle();
@@ -194,14 +192,75 @@ TEST_F(InternalRepair, UnknownTransportGoesOnAndShowsAQuestionMark)
     action_button(window, 8)->click();
     settle();
     ASSERT_EQ(answers.seen().size(), 1);
-    EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/mmcblk0p2", "?", "/dev/mmcblk0p1", "?"));
+    EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/sdc2", "?", "/dev/sdc1", "?"));
     EXPECT_EQ(log_text(window), before);
     EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
 }
 
+QString usb_refusal(const QString &root)
+{
+    return QStringLiteral("You appear to be booted from a USB drive (") + root +
+           QStringLiteral(").\n\nButton 8 is meant to repair the INTERNAL drive's GRUB after an upgrade. Boot into the "
+                          "internal Mint first, then run this action.\n\nTo restore the external drive's portable "
+                          "loader, use button 5 instead.");
+}
+
+// Button 8 on the machine layouts of tests/fixtures/layouts: the running
+// system is seen through its file system, volume group, encryption or array
+// down to the disks, and refused when any of them can be pulled out.
+TEST(InternalRepairLayouts, RefusesEveryRemovableStackAndNamesWhatTheSystemLiesOn)
+{
+    struct Case {
+        const char *layout;
+        const char *esp;
+        const char *esp_disk;
+        const char *esp_tran;
+        const char *kind;
+        QString text;
+    };
+    const Case cases[] = {
+        {"btrfs-usb", "/dev/sdb1", "/dev/sdb", "usb", "critical", usb_refusal("/dev/sdb2")},
+        {"lvm-on-luks-usb", "/dev/sdb1", "/dev/sdb", "usb", "critical",
+         usb_refusal("/dev/mapper/vgmint-root on /dev/sdb3")},
+        {"lvm-span", "/dev/sda1", "/dev/sda", "sata", "critical",
+         usb_refusal("/dev/mapper/vgmint-root on /dev/sda3, /dev/sdb1")},
+        {"mmc-238", "/dev/mmcblk0p1", "/dev/mmcblk0", "mmc", "critical",
+         post_upgrade_card_refusal(QStringLiteral("/dev/mmcblk0p2"))},
+        {"lvm", "/dev/sda1", "/dev/sda", "sata", "question",
+         post_upgrade_text("/dev/mapper/vgmint-root on /dev/sda3", "sata", "/dev/sda1", "sata")},
+        {"md-raid1", "/dev/sda1", "/dev/sda", "sata", "question",
+         post_upgrade_text("/dev/md0 on /dev/sda2, /dev/sdb2", "sata", "/dev/sda1", "sata")},
+        {"virtio-238", "/dev/vda1", "/dev/vda", "virtio", "question",
+         post_upgrade_text("/dev/vda2", "virtio", "/dev/vda1", "virtio")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.layout);
+        ScenarioMachine m;
+        m.link_real(QStringLiteral("sh"));
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        m.stub(QStringLiteral("grub-install"));
+        m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+        answer_mount(m, QStringLiteral("/boot/efi"), QString::fromLatin1(c.esp));
+        answer_partition(m, QString::fromLatin1(c.esp), QString::fromLatin1(c.esp_disk),
+                         QString::fromLatin1(c.esp_tran));
+        answer_layout(m, QString::fromLatin1(c.layout));
+        m.use();
+        Ostrel window(m.machine(0));
+        settle();
+        DialogAnswers answers;
+        answers.press(QMessageBox::Ok).press(QMessageBox::No);
+        action_button(window, 8)->click();
+        settle();
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_EQ(answers.seen()[0].kind, QString::fromLatin1(c.kind));
+        EXPECT_EQ(answers.seen()[0].text, c.text);
+        EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
+    }
+}
+
 TEST_F(InternalRepair, ReinstallInternalAsRootEndsWithTheSuccessNoticeAlone)
 {
-    machine_on(QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata\n");
+    machine_on(QStringLiteral("/dev/sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata");
     m.use();
     Ostrel window(m.machine(0));
     DialogAnswers answers;
@@ -248,7 +307,7 @@ void expect_no_esp_refusals(ScenarioMachine &m, const QList<QStringList> &findmn
 
 TEST_F(InternalRepair, NoEspMountedMakesBothButtonsRefuse)
 {
-    machine_on(QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata\n", false);
+    machine_on(QStringLiteral("/dev/sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata", false);
     m.use();
     const QStringList asked = {"findmnt", "-n", "-o", "TARGET", "/boot/efi"};
     expect_no_esp_refusals(m, {asked, asked});
@@ -268,7 +327,7 @@ TEST_F(InternalRepair, AHangingDiskQueryRefusesInsteadOfLettingAnUnknownAnswerPa
 {
     // A USB system, which button 8 refuses; its lsblk hangs, as on a dying disk,
     // and a time-out must not turn that into the "?" that lets the action go on.
-    machine_on(QStringLiteral("sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb\n");
+    machine_on(QStringLiteral("/dev/sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb");
     m.stub_script(QStringLiteral("lsblk"), "exec /bin/sleep 30\n");
     m.use();
     const auto saved = query_timeout();
@@ -288,7 +347,8 @@ TEST_F(InternalRepair, AHangingDiskQueryRefusesInsteadOfLettingAnUnknownAnswerPa
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
     EXPECT_EQ(answers.seen()[0].title, APP_TITLE);
     EXPECT_TRUE(answers.seen()[0].text.startsWith(
-        QStringLiteral("The query \"lsblk -ndo PKNAME /dev/sdb2\" did not answer within 0.3 seconds.")))
+        QStringLiteral("The query \"lsblk -J -s -o PATH,TYPE,TRAN,SUBSYSTEMS /dev/sdb2\" did not answer within 0.3 "
+                       "seconds.")))
         << answers.seen()[0].text.toStdString();
     EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("Nothing was changed.")));
     EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());

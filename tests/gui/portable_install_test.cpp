@@ -7,6 +7,7 @@
 
 #include "actions/portable_install_plan.h"
 #include "exec/shell_quote.h"
+#include "support/block_devices.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -72,10 +73,10 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
                           "; fi\n"
                           "case \"$*\" in\n"
                           "  '-n -o TARGET /boot/efi') [ -n \"$esp\" ] && echo /boot/efi ;;\n"
-                          "  '-n -o SOURCE /') echo " +
+                          "  '-n -v -o SOURCE /') echo " +
                           shell_quote(root_dev).toUtf8() +
                           " ;;\n"
-                          "  '-n -o SOURCE /boot/efi') [ -n \"$esp\" ] && echo \"$esp\" ;;\n"
+                          "  '-n -v -o SOURCE /boot/efi') [ -n \"$esp\" ] && echo \"$esp\" ;;\n"
                           "  '/boot/efi') printf '%s' " +
                           shell_quote(FINDMNT_TABLE).toUtf8() +
                           " ;;\n"
@@ -85,14 +86,13 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
     // A partition, the kernel name of its disk and the disk's transport ("" when lsblk prints none).
     void partition(const QString &dev, const QString &disk, const QString &tran)
     {
-        m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", dev}, disk.toUtf8() + "\n");
-        m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/" + disk},
-                 tran.isEmpty() ? QByteArray() : tran.toUtf8() + "\n");
+        answer_partition(m, dev, QStringLiteral("/dev/") + disk, tran);
     }
 
-    void disk_listing(const QString &disk, const QByteArray &listing)
+    // The disk's partitions, one "path fstype uuid" a line.
+    void disk_listing(const QString &disk, const QString &listing)
     {
-        m.answer(QStringLiteral("lsblk"), {"-nlo", "PATH,FSTYPE,UUID", "/dev/" + disk}, listing);
+        answer_disk_listing(m, QStringLiteral("/dev/") + disk, listing);
     }
 
     // The booted-from-USB machine whose /boot/efi is on the internal SATA disk,
@@ -484,7 +484,7 @@ TEST_P(PortableInstall, RefusesWithADialogBeforeAnythingRuns)
                       [=, this] {
                           mounts("/dev/" + name + "2", QStringLiteral("/dev/sda1"));
                           partition("/dev/" + name + "2", name, QStringLiteral("usb"));
-                          disk_listing(name, "/dev/" + name.toUtf8() + "1 vfat " + uuid + "\n");
+                          disk_listing(name, "/dev/" + name + "1 vfat " + QString::fromUtf8(uuid) + "\n");
                       },
                       APP_TITLE, QString()});
     }
@@ -511,6 +511,55 @@ TEST_P(PortableInstall, RefusesWithADialogBeforeAnythingRuns)
     }
     EXPECT_EQ(log_text(window), before);
     EXPECT_TRUE(changing_calls().isEmpty()) << qPrintable(changing_calls().value(0).join(' '));
+}
+
+// Button 5 on the machine layouts of tests/fixtures/layouts, each with the
+// ESP its "/etc/fstab" mounts: the running system is judged by the disks
+// under its volume group or encryption, and its own FAT partition is found there.
+TEST(PortableInstallLayouts, SeesTheDisksUnderAStackedRoot)
+{
+    struct Case {
+        const char *layout;
+        const char *esp;
+        const char *esp_disk;
+        const char *esp_tran;
+        QString title;
+        QString text_part;
+    };
+    const Case cases[] = {
+        {"lvm-on-luks-usb", "/dev/sda1", "/dev/sda", "sata", QStringLiteral("Fix ESP configuration?"),
+         QStringLiteral("partition (/dev/sda1) at /boot/efi.\n\nOstrel can fix this by switching /boot/efi to the "
+                        "external drive's own EFI partition:\n    /dev/sdb1  (UUID=5E6F-7A8B)\n")},
+        {"lvm-on-luks-usb", "/dev/sdb1", "/dev/sdb", "usb", QStringLiteral("Install portable GRUB (--removable)"),
+         QStringLiteral("Detected setup:\n    Running system:  /dev/mapper/vgmint-root on /dev/sdb3  (usb)\n"
+                        "    ESP partition:   /dev/sdb1  (usb)\n")},
+        {"mmc-238", "/dev/mmcblk0p1", "/dev/mmcblk0", "mmc", QStringLiteral("Install portable GRUB (--removable)"),
+         QStringLiteral("    Running system:  /dev/mmcblk0p2  (mmc)\n    ESP partition:   /dev/mmcblk0p1  (mmc)\n")},
+        {"virtio-239", "/dev/vda1", "/dev/vda", "virtio", WRONG_SYSTEM_TITLE,
+         QStringLiteral("You are currently booted from an INTERNAL drive (/dev/vda2, virtio).")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " with " + c.esp);
+        // Only the read-only queries are on PATH: anything else would not run.
+        ScenarioMachine m;
+        m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+        answer_mount(m, QStringLiteral("/boot/efi"), QString::fromLatin1(c.esp));
+        answer_partition(m, QString::fromLatin1(c.esp), QString::fromLatin1(c.esp_disk),
+                         QString::fromLatin1(c.esp_tran));
+        answer_layout(m, QString::fromLatin1(c.layout));
+        m.use();
+        Ostrel window(m.machine(0));
+        settle();
+        DialogAnswers answers;
+        answers.press(QMessageBox::No).press(QMessageBox::Ok);
+        action_button(window, 5)->click();
+        settle();
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_EQ(answers.seen()[0].title, c.title);
+        EXPECT_TRUE(answers.seen()[0].text.contains(c.text_part)) << qPrintable(answers.seen()[0].text);
+        EXPECT_EQ(m.calls().size(), m.calls_of(QStringLiteral("findmnt")).size() + m.calls_of("lsblk").size());
+    }
 }
 
 TEST_P(PortableInstall, UnknownRootTransportWithAFatPartitionOffersTheSwitch)

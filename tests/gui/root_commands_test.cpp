@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "exec/shell_quote.h"
+#include "support/block_devices.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -21,40 +22,37 @@ struct Case {
     std::function<void(DialogAnswers &)> answers;
 };
 
-// The running system on `root_dev`, its ESP on `esp_dev`, both partitions of `disk`.
+// The running system on `root_dev`, its ESP on `esp_dev`, both partitions of `disk` ("/dev/sda").
 void system_on(ScenarioMachine &m, const QString &disk, const QString &root_dev, const QString &esp_dev,
-               const QByteArray &tran)
+               const QString &tran)
 {
     m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, esp_dev.toUtf8() + "\n");
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, root_dev.toUtf8() + "\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", root_dev}, disk.toUtf8() + "\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", esp_dev}, disk.toUtf8() + "\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/" + disk}, tran + "\n");
+    answer_mount(m, QStringLiteral("/boot/efi"), esp_dev);
+    answer_mount(m, QStringLiteral("/"), root_dev);
+    answer_partition(m, root_dev, disk, tran);
+    answer_partition(m, esp_dev, disk, tran);
 }
 
 void internal_machine(ScenarioMachine &m)
 {
-    system_on(m, QStringLiteral("sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata");
+    system_on(m, QStringLiteral("/dev/sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata");
 }
 
 void usb_machine(ScenarioMachine &m)
 {
-    system_on(m, QStringLiteral("sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb");
+    system_on(m, QStringLiteral("/dev/sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb");
 }
 
 // A USB system that mounts the internal drive's ESP: button 5 offers the fstab switch.
 void usb_machine_with_internal_esp(ScenarioMachine &m)
 {
     m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/boot/efi"}, "/dev/sda1\n");
-    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "SOURCE", "/"}, "/dev/sdb2\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sdb2"}, "sdb\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "PKNAME", "/dev/sda1"}, "sda\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/sdb"}, "usb\n");
-    m.answer(QStringLiteral("lsblk"), {"-ndo", "TRAN", "/dev/sda"}, "sata\n");
-    m.answer(QStringLiteral("lsblk"), {"-nlo", "PATH,FSTYPE,UUID", "/dev/sdb"},
-             "/dev/sdb\n/dev/sdb1 vfat 5A3C-19EF\n/dev/sdb2 ext4 0b6c2f6e-3c1d-4f4a-9a53-6c1f2e3d4b5a\n");
+    answer_mount(m, QStringLiteral("/boot/efi"), QStringLiteral("/dev/sda1"));
+    answer_mount(m, QStringLiteral("/"), QStringLiteral("/dev/sdb2"));
+    answer_partition(m, QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb"), QStringLiteral("usb"));
+    answer_partition(m, QStringLiteral("/dev/sda1"), QStringLiteral("/dev/sda"), QStringLiteral("sata"));
+    answer_disk_listing(m, QStringLiteral("/dev/sdb"),
+                        "/dev/sdb\n/dev/sdb1 vfat 5A3C-19EF\n/dev/sdb2 ext4 0b6c2f6e-3c1d-4f4a-9a53-6c1f2e3d4b5a\n");
 }
 
 void grub_scripts(ScenarioMachine &m)

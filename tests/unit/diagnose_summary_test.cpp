@@ -44,7 +44,12 @@ void build_state(ScenarioMachine &m, const QString &state, bool uefi)
         m.write_file(QStringLiteral("/sys/firmware/efi/efivars/SecureBoot-8be4df61-93ca-11d2-aa0d-00e098032b8c"),
                      bytes);
     }
-    m.stub(QStringLiteral("lsblk"), fixture(state, QStringLiteral("lsblk.json")));
+    m.answer(QStringLiteral("lsblk"),
+             {"-J", "-b", "-o", "PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT"},
+             fixture(state, QStringLiteral("lsblk.json")));
+    if (const auto root = parse_findmnt_source(fixture(state, QStringLiteral("findmnt.json")), QStringLiteral("/")))
+        m.answer(QStringLiteral("lsblk"), {"-J", "-s", "-o", "PATH,TYPE,TRAN,SUBSYSTEMS", *root},
+                 fixture(state, QStringLiteral("ancestry-root.json")));
     m.stub(QStringLiteral("findmnt"), fixture(state, QStringLiteral("findmnt.json")));
     if (has_fixture(state, QStringLiteral("efibootmgr-v.txt")))
         m.stub(QStringLiteral("efibootmgr"), fixture(state, QStringLiteral("efibootmgr-v.txt")));
@@ -194,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
                    ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
                    USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        // The same machine with its root in LVM on LUKS: still a USB system.
+        StateCase{"usb-lvm-on-luks",
+                  true,
+                  {ok("The running system is on an external USB drive (mapper/vgmint-root on sdb)."), UEFI, ESP_ON_USB,
+                   HOLDS_FALLBACK, ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
         StateCase{"usb-selfboot-stale",
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
@@ -341,6 +352,7 @@ TEST(DiagnoseSummaryFindings, SmallEspAndStaleUsbFallback)
     MachineFacts facts;
     facts.uefi = false;
     facts.root_source = QStringLiteral("/dev/sdb2");
+    facts.root_stack = {{"/dev/sdb2"}, {{"/dev/sdb", "usb"}}};
     facts.esp_source = QStringLiteral("/dev/sdb1");
     facts.devices = {
         {"/dev/sdb1", "/dev/sdb", "part", "usb", "vfat", "aa", "c12a7328-f81f-11d2-ba4b-00a0c93ec93b", 3 * 1024 * 1024,

@@ -12,10 +12,12 @@ TEST(RemovableRoute, InternalRootRefusesInternalEspSwitchesUnknownNeverBlocks)
         RemovableRoute route;
     };
     const Case cases[] = {
-        {"sata", "sata", RemovableRoute::WrongSystem}, {"nvme", "usb", RemovableRoute::WrongSystem},
-        {"usb", "sata", RemovableRoute::EspSwitch},    {"usb", "nvme", RemovableRoute::EspSwitch},
-        {"?", "sata", RemovableRoute::EspSwitch},      {"usb", "usb", RemovableRoute::Install},
-        {"usb", "?", RemovableRoute::Install},         {"?", "?", RemovableRoute::Install},
+        {"sata", "sata", RemovableRoute::WrongSystem},  {"nvme", "usb", RemovableRoute::WrongSystem},
+        {"usb", "sata", RemovableRoute::EspSwitch},     {"usb", "nvme", RemovableRoute::EspSwitch},
+        {"?", "sata", RemovableRoute::EspSwitch},       {"usb", "usb", RemovableRoute::Install},
+        {"usb", "?", RemovableRoute::Install},          {"?", "?", RemovableRoute::Install},
+        {"virtio", "usb", RemovableRoute::WrongSystem}, {"mmc", "virtio", RemovableRoute::EspSwitch},
+        {"mmc", "mmc", RemovableRoute::Install},        {"usb", "mmc", RemovableRoute::Install},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.root_tran) + "/" + c.esp_tran);

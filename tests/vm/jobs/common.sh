@@ -80,6 +80,7 @@ capture_state() {
   efibootmgr -v > "$d/efibootmgr-v.txt" 2>&1
   lsblk -J -b -o PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT > "$d/lsblk.json" 2>&1
   findmnt -J -o TARGET,SOURCE,FSTYPE > "$d/findmnt.json" 2>&1
+  lsblk -J -s -o PATH,TYPE,TRAN,SUBSYSTEMS "$(findmnt -n -v -o SOURCE /)" > "$d/ancestry-root.json" 2>&1
   (cd /boot/efi && find EFI -printf '%y %s %T@ %p\n' | sort -k4) > "$d/esp-files.txt" 2>&1
   find /boot/grub/x86_64-efi -name '*.mod' -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -n 1 > "$d/grub-newest-module.txt"
   od -An -tx1 /sys/firmware/efi/efivars/SecureBoot-8be4df61-93ca-11d2-aa0d-00e098032b8c > "$d/secureboot.txt" 2>&1

@@ -1,0 +1,103 @@
+#include "probe/device_ancestry.h"
+
+#include <algorithm>
+
+#include "probe/lsblk_json.h"
+
+namespace {
+
+const QString UNKNOWN = QStringLiteral("?");
+const QString USB = QStringLiteral("usb");
+const QString MMC = QStringLiteral("mmc");
+
+struct Row {
+    QString path;
+    QString type;
+    QString transport;
+};
+
+QString transport_of(const QJsonObject &device)
+{
+    const QString tran = lsblk_text(device, "tran");
+    return tran.isEmpty() ? transport_from_subsystems(lsblk_text(device, "subsystems")) : tran;
+}
+
+// Depth first, each node before what it is built on: the order of lsblk's flat list.
+void append_rows(const QJsonArray &nodes, QList<Row> &rows)
+{
+    for (const QJsonValue &node : nodes) {
+        const QJsonObject device = node.toObject();
+        rows.append({lsblk_text(device, "path"), lsblk_text(device, "type"), transport_of(device)});
+        append_rows(lsblk_children(device), rows);
+    }
+}
+
+bool is_disk(const Row &row)
+{
+    return row.type == QLatin1String("disk");
+}
+
+bool has_transport(const DeviceAncestry &ancestry, const QString &transport)
+{
+    return std::any_of(ancestry.disks.begin(), ancestry.disks.end(),
+                       [&](const PhysicalDisk &disk) { return disk.transport == transport; });
+}
+
+} // namespace
+
+DeviceAncestry parse_device_ancestry(const QByteArray &lsblk_json)
+{
+    QList<Row> rows;
+    append_rows(lsblk_devices(lsblk_json), rows);
+    DeviceAncestry ancestry;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        if (is_disk(row) && !ancestry.disks.contains(PhysicalDisk{row.path, row.transport}))
+            ancestry.disks.append({row.path, row.transport});
+        // A partition is never a leaf: the row after it is what it lies on, a
+        // disk for a real partition, an md array for one of an array's partitions.
+        const bool on_a_disk = i + 1 < rows.size() && is_disk(rows.at(i + 1));
+        if (row.type == QLatin1String("part") && on_a_disk && !ancestry.partitions.contains(row.path))
+            ancestry.partitions.append(row.path);
+    }
+    return ancestry;
+}
+
+QString transport_from_subsystems(const QString &subsystems)
+{
+    const QStringList chain = subsystems.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    // USB first: a card reader or an enclosure on USB can be pulled out whatever sits in it.
+    for (const char *transport : {"usb", "mmc", "virtio", "nvme"}) {
+        if (chain.contains(QLatin1String(transport)))
+            return QString::fromLatin1(transport);
+    }
+    return UNKNOWN;
+}
+
+QString stack_transport(const DeviceAncestry &ancestry)
+{
+    if (ancestry.disks.isEmpty())
+        return UNKNOWN;
+    // A volume group or array that reaches a USB disk stops booting when that
+    // disk is unplugged: the internal entry must never be pointed at it. An SD
+    // card can be pulled out the same way.
+    for (const QString &removable : {USB, MMC}) {
+        if (has_transport(ancestry, removable))
+            return removable;
+    }
+    if (has_transport(ancestry, UNKNOWN))
+        return UNKNOWN;
+    // Only internal kinds are left; the first disk speaks for them.
+    return ancestry.disks.first().transport;
+}
+
+QString device_with_partitions(const QString &dev, const DeviceAncestry &ancestry)
+{
+    QStringList beside = ancestry.partitions;
+    if (beside.isEmpty()) {
+        for (const PhysicalDisk &disk : ancestry.disks)
+            beside.append(disk.path);
+    }
+    beside.removeAll(dev);
+    return beside.isEmpty() ? dev : dev + QStringLiteral(" on ") + beside.join(QStringLiteral(", "));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What a block device is built on, down to the disks that hold it, read from
+// `lsblk -J -s -o PATH,TYPE,TRAN,SUBSYSTEMS <device>`. A btrfs, LVM, LUKS or md
+// root is a device of its own; the checks need the disks under it.
+
+struct PhysicalDisk {
+    QString path;      // "/dev/sdb"
+    QString transport; // "usb", "sata", "nvme", "mmc", "virtio", ..., "?" when unknown
+    bool operator==(const PhysicalDisk &) const = default;
+};
+
+struct DeviceAncestry {
+    // The partitions of whole disks that the device sits on ("/dev/sdb3"
+    // under an LVM volume on LUKS), itself when it is one; each once, in
+    // lsblk's order.
+    QStringList partitions;
+    // Each disk once, in lsblk's order; itself when the device is a disk.
+    QList<PhysicalDisk> disks;
+    bool operator==(const DeviceAncestry &) const = default;
+};
+
+// lsblk prints this inverse tree as a flat list in tree order (the device,
+// then each thing it is built on, depth first) when no NAME column is asked
+// for, and with "children" arrays under --tree; both are read.
+DeviceAncestry parse_device_ancestry(const QByteArray &lsblk_json);
+
+// The transport of a disk whose TRAN is empty (util-linux before 2.39 leaves
+// it empty for SD cards, eMMC and virtio disks), from its SUBSYSTEMS chain
+// such as "block:mmc:mmc_host:pci"; "?" when the chain tells nothing.
+QString transport_from_subsystems(const QString &subsystems);
+
+// One transport for a device that may span several disks.
+QString stack_transport(const DeviceAncestry &ancestry);
+
+// The device as the dialogs name it: "/dev/mapper/vgmint-root on /dev/sdb3",
+// or the device alone when it is itself the partition or the disk.
+QString device_with_partitions(const QString &dev, const DeviceAncestry &ancestry);
