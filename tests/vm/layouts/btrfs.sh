@@ -25,7 +25,7 @@ UUID=$BTRFS_ESP_UUID /boot/efi vfat umask=0077 0 1
 FSTAB
 mkdir -p /mnt/t/boot/efi; mount "$esp" /mnt/t/boot/efi
 chroot_mounts /mnt/t
-chroot /mnt/t update-initramfs -u -k all
+# The image's initramfs already holds btrfs (MODULES=most, and btrfs-progs' hook).
 chroot /mnt/t grub-install --target=x86_64-efi --efi-directory=/boot/efi --bootloader-id=ubuntu --no-nvram
 chroot /mnt/t grub-install --target=x86_64-efi --efi-directory=/boot/efi --removable --no-nvram
 chroot /mnt/t update-grub

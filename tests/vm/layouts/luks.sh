@@ -39,8 +39,16 @@ echo 'KEYFILE_PATTERN="/etc/keys/*.key"' >> /mnt/t/etc/cryptsetup-initramfs/conf
 echo 'UMASK=0077' >> /mnt/t/etc/initramfs-tools/initramfs.conf
 mkdir -p /mnt/t/boot/efi; mount --bind /boot/efi /mnt/t/boot/efi
 chroot_mounts /mnt/t
-chroot /mnt/t update-initramfs -u -k all
-lsinitramfs /mnt/t/boot/initrd.img-* | grep -E 'cryptroot/keyfiles|sbin/cryptsetup'
+# The image's initramfs already holds cryptsetup, LVM and the unlock scripts; what this disk adds
+# (its crypttab entry and key) goes into a small archive appended to it, which the kernel unpacks
+# over the first: update-initramfs itself takes over ten minutes on an emulated CPU.
+mkdir -p /tmp/extra/cryptroot/keyfiles
+echo "luks-root UUID=$luks_uuid /cryptroot/keyfiles/luks-root.key luks,discard" > /tmp/extra/cryptroot/crypttab
+install -m 0600 /tmp/root.key /tmp/extra/cryptroot/keyfiles/luks-root.key
+chmod 0700 /tmp/extra/cryptroot/keyfiles
+(cd /tmp/extra && find cryptroot | cpio -o -H newc --quiet) > /tmp/extra.cpio
+for initrd in /mnt/t/boot/initrd.img-*; do cat /tmp/extra.cpio >> "$initrd"; done
+lsinitramfs /mnt/t/boot/initrd.img-* | grep -E 'cryptroot/keyfiles/luks-root.key|sbin/cryptsetup'
 chroot /mnt/t grub-install --target=x86_64-efi --efi-directory=/boot/efi --bootloader-id=usbsys
 chroot /mnt/t update-grub
 chroot_unmount /mnt/t
