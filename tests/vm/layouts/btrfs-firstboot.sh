@@ -2,7 +2,7 @@
 # takes the fallback loader away again, so that only that entry boots it.
 . ./lib.sh
 [ "$(cat /etc/ostrel-vm-layout)" = btrfs ]
-findmnt / /home /boot/efi
+findmnt /; findmnt /home; findmnt /boot/efi
 grub-install --target=x86_64-efi --efi-directory=/boot/efi --bootloader-id=ubuntu
 rm -rf /boot/efi/EFI/BOOT
 efibootmgr -v

@@ -2,6 +2,6 @@
 # unlocks and boots by itself, and records what the probes will read.
 . ./lib.sh
 [ "$(cat /etc/ostrel-vm-layout)" = lvm-on-luks ]
-findmnt / /boot /boot/efi
+findmnt /; findmnt /boot; findmnt /boot/efi
 lsblk -o NAME,TYPE,TRAN,FSTYPE,MOUNTPOINT
 capture lvm-on-luks-usb-root /

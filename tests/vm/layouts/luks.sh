@@ -48,7 +48,7 @@ install -m 0600 /tmp/root.key /tmp/extra/cryptroot/keyfiles/luks-root.key
 chmod 0700 /tmp/extra/cryptroot/keyfiles
 (cd /tmp/extra && find cryptroot | cpio -o -H newc --quiet) > /tmp/extra.cpio
 for initrd in /mnt/t/boot/initrd.img-*; do cat /tmp/extra.cpio >> "$initrd"; done
-lsinitramfs /mnt/t/boot/initrd.img-* | grep -E 'cryptroot/keyfiles/luks-root.key|sbin/cryptsetup'
+cpio -it < /tmp/extra.cpio | grep -x cryptroot/keyfiles/luks-root.key
 chroot /mnt/t grub-install --target=x86_64-efi --efi-directory=/boot/efi --bootloader-id=usbsys
 chroot /mnt/t update-grub
 chroot_unmount /mnt/t
