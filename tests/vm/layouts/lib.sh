@@ -29,7 +29,7 @@ chroot_mounts() {
   mount -t proc proc "$1/proc"; mount --rbind /sys "$1/sys"; mount --make-rslave "$1/sys"
   mount -t tmpfs tmpfs "$1/run"
 }
-chroot_unmount() { umount -lR "$1"; }
+chroot_unmount() { sync; umount -R "$1" || { sleep 2; umount -R "$1"; }; }
 
 # capture NAME MOUNTPOINT : real output of the queries the probes make, kept as test fixtures
 capture() {

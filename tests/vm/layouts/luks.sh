@@ -52,7 +52,7 @@ cpio -it < /tmp/extra.cpio | grep -x cryptroot/keyfiles/luks-root.key
 chroot /mnt/t grub-install --target=x86_64-efi --efi-directory=/boot/efi --bootloader-id=usbsys
 chroot /mnt/t update-grub
 chroot_unmount /mnt/t
-vgchange -an vgmint
+vgchange -an vgmint || { sleep 2; vgchange -an vgmint; }
 cryptsetup close luks-root
 sync
 efibootmgr -v
