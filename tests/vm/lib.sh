@@ -88,8 +88,8 @@ deb_dependency_names() {
 #           --kernel K --initrd I --append A |
 #           --secure-boot (OVMF with Secure Boot enforced; NVRAM must hold its keys) |
 #           --scratch KIND:SERIAL IMG (another disk, KIND sata, nvme, virtio, usb or sd; raw)
-# Result in OUTDIR/NAME.result: "booted <system> <bootcurrent> job=<rc>", "shell", "timeout",
-# "exit-without-boot". Serial console in OUTDIR/NAME.serial. Always kills its QEMU.
+# Result in OUTDIR/NAME.result: "booted <system> <bootcurrent> job=<rc>", "shell", "no-boot",
+# "grub-rescue", "grub-prompt", "stuck", "timeout", "exit-without-boot". Serial console in OUTDIR/NAME.serial. Always kills its QEMU.
 run_vm() {
   local name=$1 out=$2 nvram=$3; shift 3
   local args=() serial="$out/$name.serial" result="$out/$name.result" code=$OVMF_CODE machine=q35
@@ -144,6 +144,8 @@ run_vm() {
     if grep -aq 'OSTREL-VM-JOB-DONE' "$serial" 2>/dev/null; then state=done; break; fi
     # OVMF found nothing to boot and fell to its shell.
     if grep -aq 'Shell>' "$serial" 2>/dev/null; then state=shell; break; fi
+    # Nothing it may start (with Secure Boot on, the shell is refused too).
+    if grep -aq 'No bootable option or device was found' "$serial" 2>/dev/null; then state=no-boot; break; fi
     # Dead ends that would otherwise wait for the deadline.
     if grep -aq 'grub rescue>' "$serial" 2>/dev/null; then state=grub-rescue; break; fi
     # GRUB without its menu (grub.cfg not found) waits at its own prompt.
@@ -168,7 +170,7 @@ run_vm() {
     done)
       local jrc; jrc=$(grep -a -o 'OSTREL-VM-JOB-DONE rc=[0-9a-z-]*' "$serial" | tail -n1 | sed 's/.*rc=//')
       echo "booted ${booted#OSTREL-VM-BOOTED } job=$jrc" > "$result";;
-    shell|grub-rescue|grub-prompt|stuck) echo "$state" > "$result";;
+    shell|no-boot|grub-rescue|grub-prompt|stuck) echo "$state" > "$result";;
     exited) if [ -n "$booted" ]; then echo "booted ${booted#OSTREL-VM-BOOTED } job=none" > "$result"; else echo "exit-without-boot" > "$result"; fi;;
     timeout) echo "timeout" > "$result";;
   esac
