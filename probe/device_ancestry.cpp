@@ -22,7 +22,9 @@ QString transport_of(const QJsonObject &device)
     return tran.isEmpty() ? transport_from_subsystems(lsblk_text(device, "subsystems")) : tran;
 }
 
-// Depth first, each node before what it is built on: the order of lsblk's flat list.
+// The rows in lsblk's order. The flat list puts each disk before the
+// partition on it and the device last, --tree nests the other way round:
+// which row lies on which is read from the names and types, never the order.
 void append_rows(const QJsonArray &nodes, QList<Row> &rows)
 {
     for (const QJsonValue &node : nodes) {
@@ -35,6 +37,19 @@ void append_rows(const QJsonArray &nodes, QList<Row> &rows)
 bool is_disk(const Row &row)
 {
     return row.type == QLatin1String("disk");
+}
+
+// The kernel names a disk's partitions after it: "sda1", and with a "p" when
+// the disk's name ends in a digit, "nvme0n1p2", "mmcblk0p2". An md array's
+// partitions ("md0p1") lie on no disk of type "disk" and never match.
+bool is_partition_of(const QString &partition, const QString &disk)
+{
+    if (disk.isEmpty() || !partition.startsWith(disk))
+        return false;
+    QStringView number = QStringView(partition).mid(disk.size());
+    if (number.startsWith(QLatin1Char('p')))
+        number = number.mid(1);
+    return !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
 }
 
 bool has_transport(const DeviceAncestry &ancestry, const QString &transport)
@@ -50,14 +65,15 @@ DeviceAncestry parse_device_ancestry(const QByteArray &lsblk_json)
     QList<Row> rows;
     append_rows(lsblk_devices(lsblk_json), rows);
     DeviceAncestry ancestry;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const Row &row = rows.at(i);
+    for (const Row &row : rows) {
         if (is_disk(row) && !ancestry.disks.contains(PhysicalDisk{row.path, row.transport}))
             ancestry.disks.append({row.path, row.transport});
-        // A partition is never a leaf: the row after it is what it lies on, a
-        // disk for a real partition, an md array for one of an array's partitions.
-        const bool on_a_disk = i + 1 < rows.size() && is_disk(rows.at(i + 1));
-        if (row.type == QLatin1String("part") && on_a_disk && !ancestry.partitions.contains(row.path))
+    }
+    for (const Row &row : rows) {
+        if (row.type != QLatin1String("part") || ancestry.partitions.contains(row.path))
+            continue;
+        if (std::any_of(ancestry.disks.begin(), ancestry.disks.end(),
+                        [&](const PhysicalDisk &disk) { return is_partition_of(row.path, disk.path); }))
             ancestry.partitions.append(row.path);
     }
     return ancestry;

@@ -25,9 +25,12 @@ struct DeviceAncestry {
     bool operator==(const DeviceAncestry &) const = default;
 };
 
-// lsblk prints this inverse tree as a flat list in tree order (the device,
-// then each thing it is built on, depth first) when no NAME column is asked
-// for, and with "children" arrays under --tree; both are read.
+// lsblk prints this inverse tree as a flat list when no NAME column is asked
+// for: along each way from the device down to a disk, the disk first and the
+// device last ("/dev/sde", "/dev/sde1", "/dev/sdg", "/dev/sdg1",
+// "/dev/mapper/vgspan-root" for a volume group over two disks). Under --tree
+// the device comes first with "children" arrays. Both are read; a partition is
+// told by its name, a disk's name and a number ("sda1", "nvme0n1p2").
 DeviceAncestry parse_device_ancestry(const QByteArray &lsblk_json);
 
 // The transport of a disk whose TRAN is empty (util-linux before 2.39 leaves

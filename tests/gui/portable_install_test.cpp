@@ -537,6 +537,12 @@ TEST(PortableInstallLayouts, SeesTheDisksUnderAStackedRoot)
          QStringLiteral("    Running system:  /dev/mmcblk0p2  (mmc)\n    ESP partition:   /dev/mmcblk0p1  (mmc)\n")},
         {"virtio-239", "/dev/vda1", "/dev/vda", "virtio", WRONG_SYSTEM_TITLE,
          QStringLiteral("You are currently booted from an INTERNAL drive (/dev/vda2, virtio).")},
+        {"luks", "/dev/sdb1", "/dev/sdb", "sata", WRONG_SYSTEM_TITLE,
+         QStringLiteral("You are currently booted from an INTERNAL drive (/dev/mapper/capcrypt on /dev/sdb2, sata).")},
+        // The volume group reaches a USB disk, yet neither of its disks holds a FAT partition.
+        {"lvm-span", "/dev/sdf1", "/dev/sdf", "sata", NO_EXTERNAL_ESP_TITLE,
+         QStringLiteral("this system's EFI partition is on an INTERNAL drive (/dev/sdf1), and no FAT32 partition "
+                        "exists on the external drive")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " with " + c.esp);

@@ -46,11 +46,14 @@ void answer_mount(ScenarioMachine &m, const QString &mountpoint, const QString &
 
 void answer_partition(ScenarioMachine &m, const QString &partition, const QString &disk, const QString &tran)
 {
+    // In lsblk's order: the disk, then the partition on it. util-linux 2.38
+    // repeats the transport on an NVMe disk's partitions only.
+    const QJsonValue partition_tran = tran == QLatin1String("nvme") ? QJsonValue(tran) : QJsonValue(QJsonValue::Null);
     const QJsonArray rows{
         QJsonObject{
-            {"path", partition}, {"type", "part"}, {"tran", QJsonValue::Null}, {"subsystems", subsystems_of(tran)}},
-        QJsonObject{
             {"path", disk}, {"type", "disk"}, {"tran", text_or_null(tran)}, {"subsystems", subsystems_of(tran)}},
+        QJsonObject{
+            {"path", partition}, {"type", "part"}, {"tran", partition_tran}, {"subsystems", subsystems_of(tran)}},
     };
     m.answer(QStringLiteral("lsblk"), ANCESTRY + QStringList{partition}, blockdevices(rows));
 }

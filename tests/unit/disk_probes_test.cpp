@@ -38,6 +38,7 @@ TEST(ParseVfatPartitions, KeepsOnlyVfatPartitionsThatHaveAUuid)
         {"lsblk/nvme_p1.json", {{"/dev/nvme0n1p1", "8C2B-1F3A"}}},
         // The volumes opened on an encrypted disk are listed with it; they are no partitions of it.
         {"layouts/lvm-on-luks-usb/disk-sdb.json", {{"/dev/sdb1", "5E6F-7A8B"}}},
+        {"layouts/luks/disk-sdb.json", {{"/dev/sdb1", "48D4-D66A"}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -60,16 +61,50 @@ TEST(ParseVfatPartitions, KeepsOnlyVfatPartitionsThatHaveAUuid)
 
 TEST(ParseDeviceAncestry, ReadsTheTreeNestedAsWellAsFlat)
 {
-    // The same LVM volume spanning two disks, as --tree prints it.
+    // The captured LVM volume spanning two disks, as --tree prints it.
     const QByteArray nested = R"({"blockdevices": [
-        {"path": "/dev/mapper/vgmint-root", "type": "lvm", "tran": null, "subsystems": "block", "children": [
-            {"path": "/dev/sda3", "type": "part", "tran": null, "subsystems": "block:scsi:pci", "children": [
-                {"path": "/dev/sda", "type": "disk", "tran": "sata", "subsystems": "block:scsi:pci"}]},
-            {"path": "/dev/sdb1", "type": "part", "tran": null, "subsystems": "block:scsi:usb:pci", "children": [
-                {"path": "/dev/sdb", "type": "disk", "tran": "usb", "subsystems": "block:scsi:usb:pci"}]}]}]})";
-    EXPECT_EQ(parse_device_ancestry(nested),
-              parse_device_ancestry(fixture_bytes(QStringLiteral("layouts/lvm-span/ancestry.json"))));
-    EXPECT_EQ(parse_device_ancestry(nested).partitions, QStringList({"/dev/sda3", "/dev/sdb1"}));
+        {"path": "/dev/mapper/vgspan-root", "type": "lvm", "tran": null, "subsystems": "block", "children": [
+            {"path": "/dev/sde1", "type": "part", "tran": null, "subsystems": "block:scsi:pci", "children": [
+                {"path": "/dev/sde", "type": "disk", "tran": "sata", "subsystems": "block:scsi:pci"}]},
+            {"path": "/dev/sdg1", "type": "part", "tran": null, "subsystems": "block:scsi:usb:pci", "children": [
+                {"path": "/dev/sdg", "type": "disk", "tran": "usb", "subsystems": "block:scsi:usb:pci"}]}]}]})";
+    const DeviceAncestry expected{{"/dev/sde1", "/dev/sdg1"}, {{"/dev/sde", "sata"}, {"/dev/sdg", "usb"}}};
+    EXPECT_EQ(parse_device_ancestry(nested), expected);
+    EXPECT_EQ(parse_device_ancestry(fixture_bytes(QStringLiteral("layouts/lvm-span/ancestry.json"))), expected);
+}
+
+TEST(ParseDeviceAncestry, TellsAPartitionOfADiskByItsName)
+{
+    // Flat lists in lsblk's order (along each way down, the disk first) but
+    // for the one that shows the order tells nothing.
+    const struct {
+        const char *name;
+        QByteArray json;
+        QStringList partitions;
+    } cases[] = {
+        {"digits after the disk",
+         R"({"blockdevices": [{"path": "/dev/sda", "type": "disk"}, {"path": "/dev/sda12", "type": "part"}]})",
+         {"/dev/sda12"}},
+        {"p and digits after the disk",
+         R"({"blockdevices": [{"path": "/dev/nvme0n1", "type": "disk"}, {"path": "/dev/nvme0n1p2", "type": "part"}]})",
+         {"/dev/nvme0n1p2"}},
+        {"the partition above its disk, as under --tree",
+         R"({"blockdevices": [{"path": "/dev/vda2", "type": "part"}, {"path": "/dev/vda", "type": "disk"}]})",
+         {"/dev/vda2"}},
+        // The disk's name must be followed by a number alone.
+        {"another disk's name",
+         R"({"blockdevices": [{"path": "/dev/sda", "type": "disk"}, {"path": "/dev/sdab1", "type": "part"},
+             {"path": "/dev/sdb1", "type": "part"}, {"path": "/dev/sdap", "type": "part"}]})",
+         {}},
+        {"a loop device's partition",
+         R"({"blockdevices": [{"path": "/dev/loop0", "type": "loop"}, {"path": "/dev/loop0p1", "type": "part"}]})",
+         {}},
+        {"the partition only, without its disk", R"({"blockdevices": [{"path": "/dev/sdc1", "type": "part"}]})", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parse_device_ancestry(c.json).partitions, c.partitions);
+    }
 }
 
 TEST(ParseDeviceAncestry, CountsEachDiskOnceAndSkipsArrayPartitions)
@@ -77,12 +112,12 @@ TEST(ParseDeviceAncestry, CountsEachDiskOnceAndSkipsArrayPartitions)
     // A partition of an md array is no partition of a disk; two members on one
     // disk name that disk once. Missing and null columns read as empty.
     const QByteArray array_partition = R"({"blockdevices": [
-        {"path": "/dev/md0p1", "type": "part", "tran": null},
-        {"path": "/dev/md0", "type": "raid1", "subsystems": null},
+        {"path": "/dev/sda", "type": "disk", "tran": "sata"},
         {"path": "/dev/sda2", "type": "part"},
         {"path": "/dev/sda", "type": "disk", "tran": "sata"},
         {"path": "/dev/sda3", "type": "part"},
-        {"path": "/dev/sda", "type": "disk", "tran": "sata"}]})";
+        {"path": "/dev/md0", "type": "raid1", "subsystems": null},
+        {"path": "/dev/md0p1", "type": "part", "tran": null}]})";
     EXPECT_EQ(parse_device_ancestry(array_partition),
               (DeviceAncestry{{"/dev/sda2", "/dev/sda3"}, {{"/dev/sda", "sata"}}}));
     EXPECT_EQ(parse_device_ancestry(QByteArray()), DeviceAncestry{});
@@ -185,42 +220,48 @@ TEST_P(Layouts, ProbesSeeThroughTheStackToThePhysicalDisks)
     EXPECT_EQ(m.calls(), expected);
 }
 
-const QList<PartitionCandidate> SATA_ESP{{"/dev/sda1", "B2E1-4C3D"}};
 const QList<PartitionCandidate> USB_ESP{{"/dev/sdb1", "5E6F-7A8B"}};
 const QList<PhysicalDisk> USB_DISK{{"/dev/sdb", "usb"}};
 
 INSTANTIATE_TEST_SUITE_P(
     HandWrittenOrCaptured, Layouts,
     ::testing::Values(LayoutCase{"plain-sata",
-                                 "/dev/sda2",
-                                 {"/dev/sda2"},
-                                 {{"/dev/sda", "sata"}},
+                                 "/dev/sdf2",
+                                 {"/dev/sdf2"},
+                                 {{"/dev/sdf", "sata"}},
                                  "sata",
-                                 {{"/dev/sda1", "1A2B-3C4D"}},
-                                 "/dev/sda2"},
+                                 {{"/dev/sdf1", "1A2B-3C4D"}},
+                                 "/dev/sdf2"},
                       LayoutCase{"plain-nvme",
                                  "/dev/nvme0n1p2",
                                  {"/dev/nvme0n1p2"},
                                  {{"/dev/nvme0n1", "nvme"}},
                                  "nvme",
-                                 {{"/dev/nvme0n1p1", "8C2B-1F3A"}},
+                                 {{"/dev/nvme0n1p1", "480E-4660"}},
                                  "/dev/nvme0n1p2"},
                       LayoutCase{"usb", "/dev/sdb2", {"/dev/sdb2"}, USB_DISK, "usb", USB_ESP, "/dev/sdb2"},
-                      LayoutCase{"btrfs-usb", "/dev/sdb2", {"/dev/sdb2"}, USB_DISK, "usb", USB_ESP, "/dev/sdb2"},
-                      LayoutCase{"lvm",
-                                 "/dev/mapper/vgmint-root",
-                                 {"/dev/sda3"},
+                      LayoutCase{"btrfs",
+                                 "/dev/sda2",
+                                 {"/dev/sda2"},
                                  {{"/dev/sda", "sata"}},
                                  "sata",
-                                 SATA_ESP,
-                                 "/dev/mapper/vgmint-root on /dev/sda3"},
+                                 {{"/dev/sda1", "2C3D-4E5F"}},
+                                 "/dev/sda2"},
+                      LayoutCase{"btrfs-usb", "/dev/sdb2", {"/dev/sdb2"}, USB_DISK, "usb", USB_ESP, "/dev/sdb2"},
+                      LayoutCase{"lvm",
+                                 "/dev/mapper/vgcap-root",
+                                 {"/dev/sda2"},
+                                 {{"/dev/sda", "sata"}},
+                                 "sata",
+                                 {{"/dev/sda1", "4865-80B1"}},
+                                 "/dev/mapper/vgcap-root on /dev/sda2"},
                       LayoutCase{"luks",
-                                 "/dev/mapper/nvme0n1p3_crypt",
-                                 {"/dev/nvme0n1p3"},
-                                 {{"/dev/nvme0n1", "nvme"}},
-                                 "nvme",
-                                 {{"/dev/nvme0n1p1", "8C2B-1F3A"}},
-                                 "/dev/mapper/nvme0n1p3_crypt on /dev/nvme0n1p3"},
+                                 "/dev/mapper/capcrypt",
+                                 {"/dev/sdb2"},
+                                 {{"/dev/sdb", "sata"}},
+                                 "sata",
+                                 {{"/dev/sdb1", "48D4-D66A"}},
+                                 "/dev/mapper/capcrypt on /dev/sdb2"},
                       LayoutCase{"lvm-on-luks-usb",
                                  "/dev/mapper/vgmint-root",
                                  {"/dev/sdb3"},
@@ -228,26 +269,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  "usb",
                                  USB_ESP,
                                  "/dev/mapper/vgmint-root on /dev/sdb3"},
+                      // Neither member disk carries a FAT partition.
                       LayoutCase{"md-raid1",
                                  "/dev/md0",
-                                 {"/dev/sda2", "/dev/sdb2"},
-                                 {{"/dev/sda", "sata"}, {"/dev/sdb", "sata"}},
+                                 {"/dev/sdc1", "/dev/sdd1"},
+                                 {{"/dev/sdc", "sata"}, {"/dev/sdd", "sata"}},
                                  "sata",
-                                 {{"/dev/sda1", "A1B2-C3D4"}, {"/dev/sdb1", "E5F6-0718"}},
-                                 "/dev/md0 on /dev/sda2, /dev/sdb2"},
+                                 {},
+                                 "/dev/md0 on /dev/sdc1, /dev/sdd1"},
                       LayoutCase{"lvm-span",
-                                 "/dev/mapper/vgmint-root",
-                                 {"/dev/sda3", "/dev/sdb1"},
-                                 {{"/dev/sda", "sata"}, {"/dev/sdb", "usb"}},
+                                 "/dev/mapper/vgspan-root",
+                                 {"/dev/sde1", "/dev/sdg1"},
+                                 {{"/dev/sde", "sata"}, {"/dev/sdg", "usb"}},
                                  "usb",
-                                 SATA_ESP,
-                                 "/dev/mapper/vgmint-root on /dev/sda3, /dev/sdb1"},
+                                 {},
+                                 "/dev/mapper/vgspan-root on /dev/sde1, /dev/sdg1"},
                       LayoutCase{"mmc-238",
                                  "/dev/mmcblk0p2",
                                  {"/dev/mmcblk0p2"},
                                  {{"/dev/mmcblk0", "mmc"}},
                                  "mmc",
-                                 {{"/dev/mmcblk0p1", "2C1D-6E5F"}},
+                                 {{"/dev/mmcblk0p1", "466A-E50A"}},
                                  "/dev/mmcblk0p2"},
                       LayoutCase{"mmc-239",
                                  "/dev/mmcblk0p2",
@@ -261,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"/dev/vda2"},
                                  {{"/dev/vda", "virtio"}},
                                  "virtio",
-                                 {{"/dev/vda1", "7D3E-0A1B"}},
+                                 {{"/dev/vda1", "4610-FBC3"}},
                                  "/dev/vda2"},
                       LayoutCase{"virtio-239",
                                  "/dev/vda2",
@@ -302,16 +344,16 @@ struct DiskProbes : ::testing::Test {
 
 TEST_F(DiskProbes, DeviceOfAsksFindmntForTheSourceWithoutItsRootAndTakesTheMountOnTop)
 {
-    m.answer(QStringLiteral("findmnt"), SOURCE + QStringList{"/"}, "/dev/sda2\n");
+    m.answer(QStringLiteral("findmnt"), SOURCE + QStringList{"/"}, "/dev/sdf2\n");
     // A systemd automount stacks the real mount on an autofs one.
     m.answer(QStringLiteral("findmnt"), SOURCE + QStringList{"/boot/efi"}, "systemd-1\n/dev/nvme0n1p1\n");
     // A findmnt that prints the subvolume all the same, as without --nofsroot.
     m.answer(QStringLiteral("findmnt"), SOURCE + QStringList{"/home"},
-             fixture_bytes(QStringLiteral("layouts/btrfs-usb/source.txt")));
+             fixture_bytes(QStringLiteral("layouts/btrfs/source.txt")));
     m.use();
-    EXPECT_EQ(probe_device_of(QStringLiteral("/")), QStringLiteral("/dev/sda2"));
+    EXPECT_EQ(probe_device_of(QStringLiteral("/")), QStringLiteral("/dev/sdf2"));
     EXPECT_EQ(probe_device_of(QStringLiteral("/boot/efi")), QStringLiteral("/dev/nvme0n1p1"));
-    EXPECT_EQ(probe_device_of(QStringLiteral("/home")), QStringLiteral("/dev/sdb2"));
+    EXPECT_EQ(probe_device_of(QStringLiteral("/home")), QStringLiteral("/dev/sda2"));
     EXPECT_EQ(probe_device_of(QStringLiteral("/mnt/none")), QStringLiteral("?"));
     EXPECT_EQ(m.calls_of(QStringLiteral("findmnt")),
               (QList<QStringList>{{"findmnt", "-n", "-v", "-o", "SOURCE", "/"},
