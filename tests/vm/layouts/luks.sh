@@ -52,7 +52,9 @@ cpio -it < /tmp/extra.cpio | grep -x cryptroot/keyfiles/luks-root.key
 chroot /mnt/t grub-install --target=x86_64-efi --efi-directory=/boot/efi --bootloader-id=usbsys
 chroot /mnt/t update-grub
 chroot_unmount /mnt/t
-vgchange -an vgmint || { sleep 2; vgchange -an vgmint; }
-cryptsetup close luks-root
+# Closing is a courtesy (the machine powers off next): a mount namespace of some service may
+# still hold the volume, so a refusal here is not a failure.
+vgchange -an vgmint || true
+cryptsetup close luks-root || true
 sync
 efibootmgr -v
