@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// QStandardPaths::findExecutable is not used: it skips empty PATH elements,
+// which execvp and the shell read as the current directory, so the two lookups
+// could name different files.
+//
 // The file that running `cmd` starts, as a shell finds it: a name with a
 // slash is taken as it is when it exists, any other is looked up in the PATH
 // directories (an empty element is the current directory; with PATH unset,
