@@ -181,3 +181,59 @@ TEST_F(Privileged, AHostileShEarlyOnThePathNeverReceivesRoot)
     EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")), QList<QStringList>{{"update-grub"}});
     EXPECT_EQ(done, QList<bool>{true});
 }
+
+// The route is decided by root and pkexec alone; a missing tool is then
+// reported by whoever starts it: the runner as root, the shell under pkexec.
+TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
+{
+    const CommandSequence steps{{QStringLiteral("update-grub"), {QStringLiteral("update-grub")}}};
+    const struct {
+        bool is_root;
+        bool pkexec_found;
+        bool tool_found;
+        QString log_contains; // empty: nothing may be logged
+        QList<bool> done;
+        int dialogs;
+    } cases[] = {
+        {true, true, true, QStringLiteral("\n### update-grub\n$ update-grub\n[exit status 0]\n"), {true}, 0},
+        {true, false, true, QStringLiteral("\n### update-grub\n$ update-grub\n[exit status 0]\n"), {true}, 0},
+        {true, true, false, QStringLiteral("Command not found: update-grub\n"), {false}, 0},
+        {true, false, false, QStringLiteral("Command not found: update-grub\n"), {false}, 0},
+        {false, true, true, QStringLiteral("$ pkexec /bin/sh -c update-grub\n[exit status 0]\n"), {true}, 0},
+        {false, true, false, QStringLiteral("update-grub: not found\n[exit status 127]\n"), {false}, 0},
+        {false, false, true, QString(), {}, 1},
+        {false, false, false, QString(), {}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "root " << c.is_root << ", pkexec " << c.pkexec_found << ", tool "
+                                        << c.tool_found);
+        ScenarioMachine machine;
+        machine.link_real(QStringLiteral("sh"));
+        machine.make_dir(QStringLiteral("/sys/firmware/efi"));
+        if (c.pkexec_found)
+            machine.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        if (c.tool_found)
+            machine.stub(QStringLiteral("update-grub"));
+        machine.use();
+        Ostrel window(machine.machine(c.is_root ? 0 : 1000));
+        settle();
+        const QString before = log_text(window);
+        DialogAnswers answers;
+        answers.press(QMessageBox::Ok);
+        done.clear();
+        window.run_privileged(steps, record(window));
+        if (!c.done.isEmpty()) {
+            EXPECT_TRUE(wait_until([this] { return !done.isEmpty(); }));
+        }
+        settle();
+        const QString added = log_text(window).mid(before.size());
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(answers.seen().size(), c.dialogs);
+        if (c.log_contains.isEmpty()) {
+            EXPECT_TRUE(added.isEmpty()) << added.toStdString();
+        } else {
+            EXPECT_TRUE(added.contains(c.log_contains)) << added.toStdString();
+        }
+        EXPECT_EQ(machine.calls_of(QStringLiteral("update-grub")).size(), c.tool_found && !c.done.isEmpty() ? 1 : 0);
+    }
+}
