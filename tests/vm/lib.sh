@@ -150,8 +150,9 @@ run_vm() {
     if grep -aq 'grub rescue>' "$serial" 2>/dev/null; then state=grub-rescue; break; fi
     # GRUB without its menu (grub.cfg not found) waits at its own prompt.
     if grep -aq 'grub> ' "$serial" 2>/dev/null; then state=grub-prompt; break; fi
+    # The initramfs that cannot find or unlock the root drops to its own shell.
     if grep -aq -e 'Kernel panic' -e 'You are in emergency mode' -e 'Give root password for maintenance' \
-         "$serial" 2>/dev/null; then state=stuck; break; fi
+         -e 'Dropping to a shell!' "$serial" 2>/dev/null; then state=stuck; break; fi
     if ! kill -0 "$qpid" 2>/dev/null; then state=exited; break; fi
     if grep -q 'internal error' "$out/$name.qemu.log" 2>/dev/null; then state=exited; break; fi
     if [ $((SECONDS - t0)) -ge "$deadline" ]; then state=timeout; break; fi

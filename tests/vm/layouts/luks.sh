@@ -47,7 +47,14 @@ echo "luks-root UUID=$luks_uuid /cryptroot/keyfiles/luks-root.key luks,discard" 
 install -m 0600 /tmp/root.key /tmp/extra/cryptroot/keyfiles/luks-root.key
 chmod 0700 /tmp/extra/cryptroot/keyfiles
 (cd /tmp/extra && find cryptroot | cpio -o -H newc --quiet) > /tmp/extra.cpio
-for initrd in /mnt/t/boot/initrd.img-*; do cat /tmp/extra.cpio >> "$initrd"; done
+# The kernel takes an archive that follows a compressed one only at an offset that is a multiple
+# of 4 (zero bytes in between are skipped as padding); without the padding it stops at "invalid
+# magic at start of compressed archive" and the root is never unlocked.
+for initrd in /mnt/t/boot/initrd.img-*; do
+  size=$(stat -c %s "$initrd")
+  head -c $(( (4 - size % 4) % 4 )) /dev/zero >> "$initrd"
+  cat /tmp/extra.cpio >> "$initrd"
+done
 cpio -it < /tmp/extra.cpio | grep -x cryptroot/keyfiles/luks-root.key
 chroot /mnt/t grub-install --target=x86_64-efi --efi-directory=/boot/efi --bootloader-id=usbsys
 chroot /mnt/t update-grub
