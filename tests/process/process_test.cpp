@@ -291,7 +291,8 @@ TEST(Outliving, DISABLED_ChildStartsAWriter)
 {
     const QString mark = qEnvironmentVariable("OSTREL_TEST_MARK");
     run_process({QStringLiteral("sh"), QStringLiteral("-c"),
-                 QStringLiteral("sleep 0.8; seq 1 20000; seq 1 20000 >&2; : > \"$OSTREL_TEST_MARK\"")});
+                 QStringLiteral(": > \"$OSTREL_TEST_MARK.started\"; sleep 0.8; seq 1 20000; seq 1 20000 >&2; "
+                                ": > \"$OSTREL_TEST_MARK\"")});
     ADD_FAILURE() << "the parent should have killed us before the writer ended: " << mark.toStdString();
 }
 
@@ -308,7 +309,13 @@ TEST(Outliving, AChildWritesOnAfterTheProgramIsGone)
         ::_exit(127);
     }
     ASSERT_GT(child, 0);
-    QThread::msleep(300);
+    // Killed while its writer sleeps: not before the writer exists (a slow
+    // start, e.g. under a sanitizer, would otherwise prove nothing).
+    QElapsedTimer started;
+    started.start();
+    while (!QFile::exists(mark + QStringLiteral(".started")) && started.elapsed() < 30'000)
+        QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(mark + QStringLiteral(".started"))) << "the writer never started";
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
