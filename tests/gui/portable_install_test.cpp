@@ -529,7 +529,7 @@ TEST(PortableInstallLayouts, SeesTheDisksUnderAStackedRoot)
     const Case cases[] = {
         {"lvm-on-luks-usb", "/dev/sda1", "/dev/sda", "sata", QStringLiteral("Fix ESP configuration?"),
          QStringLiteral("partition (/dev/sda1) at /boot/efi.\n\nOstrel can fix this by switching /boot/efi to the "
-                        "external drive's own EFI partition:\n    /dev/sdb1  (UUID=5E6F-7A8B)\n")},
+                        "external drive's own EFI partition:\n    /dev/sdb1  (UUID=6A7B-8C9D)\n")},
         {"lvm-on-luks-usb", "/dev/sdb1", "/dev/sdb", "usb", QStringLiteral("Install portable GRUB (--removable)"),
          QStringLiteral("Detected setup:\n    Running system:  /dev/mapper/vgmint-root on /dev/sdb3  (usb)\n"
                         "    ESP partition:   /dev/sdb1  (usb)\n")},

@@ -37,7 +37,7 @@ TEST(ParseVfatPartitions, KeepsOnlyVfatPartitionsThatHaveAUuid)
         {"lsblk/vfat_without_uuid.json", {{"/dev/sdb2", "5E0A-91C7"}}},
         {"lsblk/nvme_p1.json", {{"/dev/nvme0n1p1", "8C2B-1F3A"}}},
         // The volumes opened on an encrypted disk are listed with it; they are no partitions of it.
-        {"layouts/lvm-on-luks-usb/disk-sdb.json", {{"/dev/sdb1", "5E6F-7A8B"}}},
+        {"layouts/lvm-on-luks-usb/disk-sdb.json", {{"/dev/sdb1", "6A7B-8C9D"}}},
         {"layouts/luks/disk-sdb.json", {{"/dev/sdb1", "48D4-D66A"}}},
     };
     for (const auto &c : cases) {
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"/dev/sdb3"},
                                  USB_DISK,
                                  "usb",
-                                 USB_ESP,
+                                 {{"/dev/sdb1", "6A7B-8C9D"}},
                                  "/dev/mapper/vgmint-root on /dev/sdb3"},
                       // Neither member disk carries a FAT partition.
                       LayoutCase{"md-raid1",
