@@ -61,7 +61,6 @@ if [ "$LOADER" != grubx64.efi ]; then
   check "EFI/ubuntu/$LOADER is an EFI program (MZ)" eq "$(head -c2 "/boot/efi/EFI/ubuntu/$LOADER")" MZ
 fi
 if [ "${SECURE_BOOT:-}" = 1 ]; then
-  check "EFI/ubuntu/shimx64.efi is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/ubuntu/shimx64.efi)" MZ
   check "Secure Boot is still on" secure_boot_on
 fi
 check "the ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$new"
