@@ -1,11 +1,12 @@
 # Button 5 pressed twice on the USB-booted system whose fstab mounts the internal ESP, by the
 # normal user through the real pkexec: each press must ask for root exactly once.
 # Args via env: USB_ESP_UUID (the USB disk's own ESP, default 5E6F-7A8B), LAYOUT (lvm-on-luks:
-# the USB system's root is LVM inside LUKS).
+# the USB system's root is LVM inside LUKS), SECURE_BOOT (1: booted with Secure Boot on).
 . ./common.sh
 USB_ESP_UUID=${USB_ESP_UUID:-5E6F-7A8B}
 require_layout
 require "booted the USB system" system_is usb
+if [ "${SECURE_BOOT:-}" = 1 ]; then require "booted with Secure Boot on (firmware variable)" secure_boot_on; fi
 require "/ is on a usb disk" eq "$(tran_of_mount /)" usb
 require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
 install_ostrel
@@ -46,6 +47,13 @@ journalctl -o cat _COMM=pkexec | tail -n 4
 check "/boot/efi still the USB ESP" eq "$(uuid_of_mount /boot/efi)" "$USB_ESP_UUID"
 check "EFI/BOOT/BOOTX64.EFI on the USB ESP" test -s /boot/efi/EFI/BOOT/BOOTX64.EFI
 check "BOOTX64.EFI is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/BOOT/BOOTX64.EFI)" MZ
+if [ "${SECURE_BOOT:-}" = 1 ]; then
+  # With Secure Boot on the fallback loader must be the signed shim, with the signed GRUB beside it.
+  check "BOOTX64.EFI is the signed shim" cmp /boot/efi/EFI/BOOT/BOOTX64.EFI /usr/lib/shim/shimx64.efi.signed
+  check "EFI/BOOT/grubx64.efi is the signed GRUB" \
+    cmp /boot/efi/EFI/BOOT/grubx64.efi /usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed
+  check "Secure Boot is still on" secure_boot_on
+fi
 ubuntu=$(entry ubuntu)
 check "the internal ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$ubuntu"
 echo "$ubuntu" > "$SHARE/ubuntu-entry"
