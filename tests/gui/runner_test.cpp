@@ -165,10 +165,16 @@ TEST(ClosingWindow, DISABLED_ChildClosesWhileASequenceRuns)
 {
     Ostrel window;
     window.show();
-    window.runner().run_sequence({sh_step(QStringLiteral("long"), QStringLiteral("sleep 10"))});
-    QTimer::singleShot(300, &window, [&window] { window.close(); });
+    window.runner().run_sequence({sh_step(QStringLiteral("long"), QStringLiteral("sleep 120"))});
+    QElapsedTimer since_close;
+    QTimer::singleShot(300, &window, [&window, &since_close] {
+        since_close.start();
+        window.close();
+    });
     QApplication::exec();
-    SUCCEED();
+    // Measured from the close, so that a slow start (a sanitizer, a busy
+    // machine) does not count against it.
+    EXPECT_LT(since_close.elapsed(), 3000) << "a read-only command must not hold the window";
 }
 
 TEST(ClosingWindow, ClosingTheWindowMidSequenceEndsTheProgram)
@@ -180,7 +186,7 @@ TEST(ClosingWindow, ClosingTheWindowMidSequenceEndsTheProgram)
     QElapsedTimer clock;
     clock.start();
     ProcessOptions options;
-    options.timeout = 20s;
+    options.timeout = 90s;
     const ProcessResult child =
         run_process({QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
                      QStringLiteral("--gtest_filter=ClosingWindow.DISABLED_ChildClosesWhileASequenceRuns")},
@@ -188,7 +194,7 @@ TEST(ClosingWindow, ClosingTheWindowMidSequenceEndsTheProgram)
     ASSERT_EQ(child.outcome, ProcessResult::Outcome::Exited) << child.err.toStdString();
     EXPECT_EQ(child.code, 0) << child.out.toStdString() << child.err.toStdString();
     EXPECT_TRUE(child.out.contains(QStringLiteral("[  PASSED  ] 1 test")));
-    EXPECT_LT(clock.elapsed(), 2300) << "300 ms until the close, then about two seconds at most";
+    EXPECT_LT(clock.elapsed(), 60'000) << "the program waited for its two-minute command";
     qputenv("TSAN_OPTIONS", tsan_options);
     EXPECT_FALSE(child.err.contains(QStringLiteral("ERROR: AddressSanitizer"))) << child.err.toStdString();
     EXPECT_FALSE(child.err.contains(QStringLiteral("runtime error:"))) << child.err.toStdString();
