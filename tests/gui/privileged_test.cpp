@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QFile>
 #include <QPushButton>
 
@@ -191,18 +193,18 @@ TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
         bool is_root;
         bool pkexec_found;
         bool tool_found;
-        QString log_contains; // empty: nothing may be logged
-        QList<bool> done;
+        QString log_contains;     // empty: nothing may be logged
+        std::optional<bool> done; // nullopt: the action must not run at all
         int dialogs;
     } cases[] = {
-        {true, true, true, QStringLiteral("\n### update-grub\n$ update-grub\n[exit status 0]\n"), {true}, 0},
-        {true, false, true, QStringLiteral("\n### update-grub\n$ update-grub\n[exit status 0]\n"), {true}, 0},
-        {true, true, false, QStringLiteral("Command not found: update-grub\n"), {false}, 0},
-        {true, false, false, QStringLiteral("Command not found: update-grub\n"), {false}, 0},
-        {false, true, true, QStringLiteral("$ pkexec /bin/sh -c update-grub\n[exit status 0]\n"), {true}, 0},
-        {false, true, false, QStringLiteral("update-grub: not found\n[exit status 127]\n"), {false}, 0},
-        {false, false, true, QString(), {}, 1},
-        {false, false, false, QString(), {}, 1},
+        {true, true, true, QStringLiteral("\n### update-grub\n$ update-grub\n[exit status 0]\n"), true, 0},
+        {true, false, true, QStringLiteral("\n### update-grub\n$ update-grub\n[exit status 0]\n"), true, 0},
+        {true, true, false, QStringLiteral("Command not found: update-grub\n"), false, 0},
+        {true, false, false, QStringLiteral("Command not found: update-grub\n"), false, 0},
+        {false, true, true, QStringLiteral("$ pkexec /bin/sh -c update-grub\n[exit status 0]\n"), true, 0},
+        {false, true, false, QStringLiteral("update-grub: not found\n[exit status 127]\n"), false, 0},
+        {false, false, true, QString(), std::nullopt, 1},
+        {false, false, false, QString(), std::nullopt, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "root " << c.is_root << ", pkexec " << c.pkexec_found << ", tool "
@@ -222,18 +224,22 @@ TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
         answers.press(QMessageBox::Ok);
         done.clear();
         window.run_privileged(steps, record(window));
-        if (!c.done.isEmpty()) {
+        if (c.done) {
             EXPECT_TRUE(wait_until([this] { return !done.isEmpty(); }));
         }
         settle();
         const QString added = log_text(window).mid(before.size());
-        EXPECT_EQ(done, c.done);
+        // Compared by hand: Qt 6.4's == on two empty QLists passes memcmp a null pointer.
+        EXPECT_EQ(done.size(), c.done ? 1 : 0);
+        if (c.done && !done.isEmpty()) {
+            EXPECT_EQ(done.first(), *c.done);
+        }
         EXPECT_EQ(answers.seen().size(), c.dialogs);
         if (c.log_contains.isEmpty()) {
             EXPECT_TRUE(added.isEmpty()) << added.toStdString();
         } else {
             EXPECT_TRUE(added.contains(c.log_contains)) << added.toStdString();
         }
-        EXPECT_EQ(machine.calls_of(QStringLiteral("update-grub")).size(), c.tool_found && !c.done.isEmpty() ? 1 : 0);
+        EXPECT_EQ(machine.calls_of(QStringLiteral("update-grub")).size(), c.tool_found && c.done ? 1 : 0);
     }
 }
