@@ -1,6 +1,7 @@
 #include "actions/internal_repair_plan.h"
 
 #include "probe/boot_tools.h"
+#include "probe/device_ancestry.h"
 
 QString reinstall_internal_no_esp_message()
 {
@@ -25,7 +26,7 @@ QString post_upgrade_no_esp_message()
 
 bool refuses_post_upgrade(const QString &root_tran)
 {
-    return root_tran == QLatin1String("usb") || root_tran == QLatin1String("mmc");
+    return is_removable_transport(root_tran);
 }
 
 QString post_upgrade_refusal(const QString &root_dev, const QString &root_tran)

@@ -26,7 +26,7 @@ void Ostrel::action_install_removable()
     case RemovableRoute::EspSwitch: {
         // The install itself waits for a second press, once /boot/efi is the
         // external drive's own ESP.
-        const QList<PartitionCandidate> candidates = vfat_partitions_on_disk_of(root_dev);
+        const QList<PartitionCandidate> candidates = vfat_partitions_on_disks(root);
         if (candidates.isEmpty()) {
             show_error(NO_EXTERNAL_ESP_TITLE, no_external_esp_message(esp_shown));
             return;

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "probe/boot_tools.h"
+#include "probe/device_ancestry.h"
 
 bool is_internal(const QString &transport)
 {
-    for (const char *external : {"usb", "mmc", "?"}) {
-        if (transport == QLatin1String(external))
-            return false;
-    }
-    return true;
+    return !is_removable_transport(transport) && transport != QLatin1String("?");
 }
 
 RemovableRoute removable_route(const QString &root_tran, const QString &esp_tran)

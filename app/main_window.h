@@ -61,6 +61,7 @@ public:
     DeviceAncestry device_ancestry(const QString &dev);
     QString device_transport(const QString &dev);
     QList<PartitionCandidate> vfat_partitions_on_disk_of(const QString &dev);
+    QList<PartitionCandidate> vfat_partitions_on_disks(const DeviceAncestry &stack);
     std::optional<QString> esp_mountpoint();
     NvramSnapshot get_nvram_boot_order();
 

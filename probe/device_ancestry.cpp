@@ -1,14 +1,15 @@
 #include "probe/device_ancestry.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "probe/lsblk_json.h"
 
 namespace {
 
 const QString UNKNOWN = QStringLiteral("?");
-const QString USB = QStringLiteral("usb");
-const QString MMC = QStringLiteral("mmc");
+// In the order a stack over several disks is named by.
+const QString REMOVABLE[] = {QStringLiteral("usb"), QStringLiteral("mmc")};
 
 struct Row {
     QString path;
@@ -90,6 +91,11 @@ QString transport_from_subsystems(const QString &subsystems)
     return UNKNOWN;
 }
 
+bool is_removable_transport(const QString &transport)
+{
+    return std::find(std::begin(REMOVABLE), std::end(REMOVABLE), transport) != std::end(REMOVABLE);
+}
+
 QString stack_transport(const DeviceAncestry &ancestry)
 {
     if (ancestry.disks.isEmpty())
@@ -97,7 +103,7 @@ QString stack_transport(const DeviceAncestry &ancestry)
     // A volume group or array that reaches a USB disk stops booting when that
     // disk is unplugged: the internal entry must never be pointed at it. An SD
     // card can be pulled out the same way.
-    for (const QString &removable : {USB, MMC}) {
+    for (const QString &removable : REMOVABLE) {
         if (has_transport(ancestry, removable))
             return removable;
     }

@@ -38,6 +38,9 @@ DeviceAncestry parse_device_ancestry(const QByteArray &lsblk_json);
 // such as "block:mmc:mmc_host:pci"; "?" when the chain tells nothing.
 QString transport_from_subsystems(const QString &subsystems);
 
+// A disk that can be pulled out: a USB drive, or an SD card ("mmc").
+bool is_removable_transport(const QString &transport);
+
 // One transport for a device that may span several disks.
 QString stack_transport(const DeviceAncestry &ancestry);
 

@@ -107,8 +107,13 @@ QList<PartitionCandidate> parse_vfat_partitions(const QByteArray &lsblk_json)
 
 QList<PartitionCandidate> probe_vfat_partitions_on_disk_of(const QString &dev)
 {
+    return probe_vfat_partitions_on_disks(probe_device_ancestry(dev));
+}
+
+QList<PartitionCandidate> probe_vfat_partitions_on_disks(const DeviceAncestry &ancestry)
+{
     QList<PartitionCandidate> candidates;
-    for (const PhysicalDisk &disk : probe_device_ancestry(dev).disks)
+    for (const PhysicalDisk &disk : ancestry.disks)
         candidates += parse_vfat_partitions(lsblk_output({QStringLiteral("-J"), QStringLiteral("-o"),
                                                           QStringLiteral("PATH,TYPE,FSTYPE,UUID"), disk.path})
                                                 .toUtf8());

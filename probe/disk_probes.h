@@ -27,6 +27,8 @@ DeviceAncestry probe_device_ancestry(const QString &dev);
 QString probe_device_transport(const QString &dev);
 // The FAT partitions of every disk under `dev`, disk by disk.
 QList<PartitionCandidate> probe_vfat_partitions_on_disk_of(const QString &dev);
+// The same for an ancestry already read.
+QList<PartitionCandidate> probe_vfat_partitions_on_disks(const DeviceAncestry &ancestry);
 // `boot_efi` is where "/boot/efi" is looked at for the mount-point fallback
 // when findmnt is missing (the real path, or the same under a test root).
 std::optional<QString> probe_esp_mountpoint(const QString &boot_efi);

@@ -27,6 +27,12 @@ QList<PartitionCandidate> Ostrel::vfat_partitions_on_disk_of(const QString &dev)
     return probe_vfat_partitions_on_disk_of(dev);
 }
 
+QList<PartitionCandidate> Ostrel::vfat_partitions_on_disks(const DeviceAncestry &stack)
+{
+    BusyCursor busy;
+    return probe_vfat_partitions_on_disks(stack);
+}
+
 std::optional<QString> Ostrel::esp_mountpoint()
 {
     BusyCursor busy;

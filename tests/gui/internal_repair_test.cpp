@@ -242,13 +242,9 @@ TEST(InternalRepairLayouts, RefusesEveryRemovableStackAndNamesWhatTheSystemLiesO
         SCOPED_TRACE(c.layout);
         ScenarioMachine m;
         m.link_real(QStringLiteral("sh"));
-        m.make_dir(QStringLiteral("/sys/firmware/efi"));
         m.stub(QStringLiteral("grub-install"));
-        m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
-        answer_mount(m, QStringLiteral("/boot/efi"), QString::fromLatin1(c.esp));
-        answer_partition(m, QString::fromLatin1(c.esp), QString::fromLatin1(c.esp_disk),
-                         QString::fromLatin1(c.esp_tran));
-        answer_layout(m, QString::fromLatin1(c.layout));
+        answer_layout_with_esp(m, QString::fromLatin1(c.layout), QString::fromLatin1(c.esp),
+                               QString::fromLatin1(c.esp_disk), QString::fromLatin1(c.esp_tran));
         m.use();
         Ostrel window(m.machine(0));
         settle();

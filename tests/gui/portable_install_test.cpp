@@ -548,12 +548,8 @@ TEST(PortableInstallLayouts, SeesTheDisksUnderAStackedRoot)
         SCOPED_TRACE(std::string(c.layout) + " with " + c.esp);
         // Only the read-only queries are on PATH: anything else would not run.
         ScenarioMachine m;
-        m.make_dir(QStringLiteral("/sys/firmware/efi"));
-        m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
-        answer_mount(m, QStringLiteral("/boot/efi"), QString::fromLatin1(c.esp));
-        answer_partition(m, QString::fromLatin1(c.esp), QString::fromLatin1(c.esp_disk),
-                         QString::fromLatin1(c.esp_tran));
-        answer_layout(m, QString::fromLatin1(c.layout));
+        answer_layout_with_esp(m, QString::fromLatin1(c.layout), QString::fromLatin1(c.esp),
+                               QString::fromLatin1(c.esp_disk), QString::fromLatin1(c.esp_tran));
         m.use();
         Ostrel window(m.machine(0));
         settle();

@@ -80,6 +80,16 @@ QByteArray layout_file(const QString &layout, const QString &name)
     return file.readAll();
 }
 
+void answer_layout_with_esp(ScenarioMachine &m, const QString &layout, const QString &esp, const QString &esp_disk,
+                            const QString &esp_tran)
+{
+    m.make_dir(QStringLiteral("/sys/firmware/efi"));
+    m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+    answer_mount(m, QStringLiteral("/boot/efi"), esp);
+    answer_partition(m, esp, esp_disk, esp_tran);
+    answer_layout(m, layout);
+}
+
 QString answer_layout(ScenarioMachine &m, const QString &layout)
 {
     const QString device = QString::fromUtf8(layout_file(layout, QStringLiteral("source-v.txt"))).trimmed();

@@ -26,3 +26,8 @@ void answer_disk_listing(ScenarioMachine &m, const QString &disk, const QString 
 // and lsblk answer from the folder's files. Returns the device of "/".
 QString answer_layout(ScenarioMachine &m, const QString &layout);
 QByteArray layout_file(const QString &layout, const QString &name);
+
+// A UEFI machine running the layout above whose /boot/efi is `esp`, a
+// partition of `esp_disk` attached by `esp_tran`.
+void answer_layout_with_esp(ScenarioMachine &m, const QString &layout, const QString &esp, const QString &esp_disk,
+                            const QString &esp_tran);
