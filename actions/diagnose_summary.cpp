@@ -117,6 +117,15 @@ std::optional<QFileInfo> find_ignoring_case(const QString &base, const QString &
 }
 
 // Milliseconds: a GRUB upgrade rewrites the loader and the modules within the same second.
+// FAT keeps a file's time in steps of two seconds, rounded down: a loader that
+// grub-install writes just after its modules can read up to two seconds older
+// than they do. Only a loader older by a whole step is older for sure.
+bool older_on_fat(qint64 fat_mtime_ms, qint64 other_mtime_ms)
+{
+    constexpr qint64 fat_time_step_ms = 2000;
+    return fat_mtime_ms + fat_time_step_ms <= other_mtime_ms;
+}
+
 qint64 mtime_of(const QFileInfo &info)
 {
     return info.lastModified().toMSecsSinceEpoch();
@@ -361,7 +370,7 @@ void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts
         if (!facts.fallback_mtime) {
             lines.append(warn(QStringLiteral("The USB drive's ESP has no fallback loader (EFI/BOOT/BOOTX64.EFI), "
                                              "so other machines cannot boot it. → press 5.")));
-        } else if (facts.newest_module_mtime && *facts.fallback_mtime < *facts.newest_module_mtime) {
+        } else if (facts.newest_module_mtime && older_on_fat(*facts.fallback_mtime, *facts.newest_module_mtime)) {
             lines.append(warn(QStringLiteral("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older "
                                              "than GRUB's modules in /boot/grub/x86_64-efi: after the GRUB upgrade "
                                              "the drive may no longer boot. → press 5 again.")));

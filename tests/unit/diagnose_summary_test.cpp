@@ -360,15 +360,20 @@ TEST(DiagnoseSummaryFindings, SmallEspAndStaleUsbFallback)
         {"/dev/sdb2", "/dev/sdb", "part", "usb", "ext4", "bb", "x", std::nullopt, "/"},
     };
     facts.fallback_mtime = 1000;
-    facts.newest_module_mtime = 2000;
+    facts.newest_module_mtime = 3000;
     const QList<LogLine> lines = summary_findings(facts);
     EXPECT_TRUE(lines.contains(warn("The ESP at /boot/efi (sdb1, on the external USB drive) has only 3.0 MiB free, too "
                                     "little for a GRUB install. → make room on it before pressing 4, 5, 7 or 8.")));
     EXPECT_TRUE(lines.contains(warn("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB's "
                                     "modules in /boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer "
                                     "boot. → press 5 again.")));
-    facts.fallback_mtime = 2000;
-    EXPECT_TRUE(summary_findings(facts).contains(ok("The USB drive's fallback loader is as new as GRUB's modules.")));
+    // Written in the same run: FAT's two-second steps can show the loader up to 1.99 s older.
+    for (const qint64 fallback : {3000, 1001, 4000}) {
+        facts.fallback_mtime = fallback;
+        EXPECT_TRUE(
+            summary_findings(facts).contains(ok("The USB drive's fallback loader is as new as GRUB's modules.")))
+            << fallback;
+    }
     facts.fallback_mtime.reset();
     EXPECT_TRUE(summary_findings(facts).contains(warn("The USB drive's ESP has no fallback loader "
                                                       "(EFI/BOOT/BOOTX64.EFI), so other machines cannot boot it. → "
