@@ -150,11 +150,15 @@ CommandSequence esp_switch_sequence(const QString &new_esp_uuid)
         // only copy of the original with the already rewritten fstab.
         {QStringLiteral("Back up fstab"),
          {QStringLiteral("cp"), QStringLiteral("--backup=numbered"), fstab, QStringLiteral("/etc/fstab.ostrel.bak")}},
+        // Edited only once the backup is there, mounted only once the old one
+        // is unmounted (a mount over it would hide it, not replace it).
         {QStringLiteral("Point /boot/efi at the external ESP in fstab"),
          {QStringLiteral("sed"), QStringLiteral("-i"), QStringLiteral("-E"), fstab_esp_sed_expression(new_esp_uuid),
-          fstab}},
+          fstab},
+         false,
+         true},
         {QStringLiteral("Unmount the internal ESP"), {QStringLiteral("umount"), QStringLiteral("/boot/efi")}},
-        {QStringLiteral("Mount the external ESP"), {QStringLiteral("mount"), QStringLiteral("/boot/efi")}},
+        {QStringLiteral("Mount the external ESP"), {QStringLiteral("mount"), QStringLiteral("/boot/efi")}, false, true},
         {QStringLiteral("Verify the new mount"), {QStringLiteral("findmnt"), QStringLiteral("/boot/efi")}},
     };
 }

@@ -101,6 +101,7 @@ private:
     void run_handler(void (Ostrel::*command)());
     void report_restore(const PortableInstallOutcome &outcome, const NvramSnapshot &snapshot);
     bool changing_commands_running() const;
+    QString chain_program() const;
     bool tool_available(const QString &tool) const;
     QWidget *build_progress_panel();
     void show_log_menu(const QPoint &pos);

@@ -6,7 +6,7 @@
 # build, it never adds the file to a target.
 function(ostrel_check_source_lists)
   set(dirs app exec probe actions)
-  set(targets ostrel_core ostrel_gui ostrel)
+  set(targets ostrel_core ostrel_gui ostrel ostrel-chain)
   if(OSTREL_BUILD_TESTS)
     list(APPEND dirs tests/unit tests/process tests/gui tests/support)
     list(APPEND targets ostrel_test_support ostrel_unit_tests ostrel_process_tests ostrel_gui_tests)

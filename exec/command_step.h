@@ -10,9 +10,12 @@ struct CommandStep {
     QString description;
     QStringList argv;
     // Runs only when every earlier command of the sequence succeeded; otherwise
-    // it is left out without a trace. Through pkexec every command is chained
-    // with "&&", which has the same effect.
+    // it is left out, and the log says so. Through pkexec every command is
+    // chained with "&&", which has the same effect.
     bool only_after_success = false;
+    // Runs only when the command just before it ran and succeeded: an edit
+    // that its backup must precede, a mount that its unmount must precede.
+    bool only_after_previous = false;
 };
 
 using CommandSequence = QList<CommandStep>;

@@ -1,7 +1,9 @@
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "app/main_window.h"
+#include "exec/chain_protocol.h"
 #include "exec/elevation.h"
 #include "exec/privileged_plan.h"
 #include "exec/which.h"
@@ -39,13 +41,35 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
 {
     // As root pkexec is never looked for.
     const bool is_root = machine_.is_root();
-    const Elevation route = choose_elevation(is_root, !is_root && which(QStringLiteral("pkexec")));
+    const QString &pkexec = machine_.pkexec;
+    const Elevation route = choose_elevation(is_root, !is_root && is_executable_file(pkexec));
     if (route == Elevation::Unavailable) {
         show_error(APP_TITLE, NO_PKEXEC_MESSAGE);
         return;
     }
-    const CommandSequence to_run = route == Elevation::Direct ? commands : CommandSequence{pkexec_step(commands)};
+    bool started = false;
+    if (route == Elevation::Direct) {
+        const QString chain = chain_program();
+        if (chain.isEmpty()) {
+            show_error(APP_TITLE, chain_missing_message(machine_.path(CHAIN_PROGRAM_PATH)));
+            return;
+        }
+        started = runner_.run_supervised(chain, commands, std::move(on_report));
+    } else {
+        started = runner_.run_sequence_reported({pkexec_step(commands, pkexec)}, std::move(on_report));
+    }
     // Set only when the runner took the sequence; sequence_ended() clears it.
-    if (runner_.run_sequence_reported(to_run, std::move(on_report)))
+    if (started)
         sequence_changes_system_ = true;
+}
+
+// The installed runner; a build run from its own folder (scripts/run-app under
+// sudo) has it beside the program.
+QString Ostrel::chain_program() const
+{
+    const QString installed = machine_.path(CHAIN_PROGRAM_PATH);
+    if (is_executable_file(installed))
+        return installed;
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/ostrel-chain");
+    return machine_.root.isEmpty() && is_executable_file(beside) ? beside : QString();
 }

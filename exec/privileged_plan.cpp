@@ -13,7 +13,7 @@ QString confirmation_text(const QList<QStringList> &argv_list, const QString &ex
     return text + QStringLiteral("\nProceed?");
 }
 
-CommandStep pkexec_step(const CommandSequence &commands)
+CommandStep pkexec_step(const CommandSequence &commands, const QString &pkexec)
 {
     QStringList scripts;
     QStringList descriptions;
@@ -22,5 +22,12 @@ CommandStep pkexec_step(const CommandSequence &commands)
         descriptions << step.description;
     }
     return {QStringLiteral("As root (pkexec): ") + descriptions.join(QStringLiteral("; ")),
-            {QStringLiteral("pkexec"), PKEXEC_SHELL, QStringLiteral("-c"), scripts.join(QStringLiteral(" && "))}};
+            {pkexec, PKEXEC_SHELL, QStringLiteral("-c"), scripts.join(QStringLiteral(" && "))}};
+}
+
+QString chain_missing_message(const QString &chain_program)
+{
+    return QStringLiteral("Ostrel's command runner is missing or cannot be run:\n    %1\n\nWithout it a closed window "
+                          "could stop a repair half-way, so nothing was run. Reinstall Ostrel.")
+        .arg(chain_program);
 }

@@ -18,9 +18,18 @@ inline const QString PKEXEC_SHELL = QStringLiteral("/bin/sh");
 // The PATH pkexec gives the program it runs as root.
 inline const QString PKEXEC_PATH = QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin");
 
-// The whole sequence as one step: `pkexec /bin/sh -c '<a> && <b> ...'`, so the
-// user is asked for the password once and the shell stops at the first failure.
-CommandStep pkexec_step(const CommandSequence &commands);
+// pkexec is run by the path where Debian and Mint install it, never looked up
+// on the user's PATH, where anything running as the user could put a "pkexec"
+// that receives the whole script and the password prompt.
+inline const QString PKEXEC_PROGRAM = QStringLiteral("/usr/bin/pkexec");
+
+// The whole sequence as one step: `/usr/bin/pkexec /bin/sh -c '<a> && <b> ...'`
+// (`pkexec` the program to run: PKEXEC_PROGRAM on a real machine), so the user
+// is asked for the password once and the shell stops at the first failure.
+CommandStep pkexec_step(const CommandSequence &commands, const QString &pkexec = PKEXEC_PROGRAM);
+
+// As root: the sequence is run by our chain runner, which this path names.
+QString chain_missing_message(const QString &chain_program);
 
 inline const QString DONE_OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");
 inline const QString DONE_ERROR_NOTICE =

@@ -3,6 +3,7 @@
 // that writes after the program has gone; this small POSIX layer does all three.
 #include "exec/process.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -71,20 +72,32 @@ Fd output_file(const char *name)
     return Fd(::memfd_create(name, MFD_CLOEXEC));
 }
 
-QByteArray read_all(const Fd &fd)
+// One of the child's output files and how far we have read it.
+struct OutputFile {
+    OutputChannel channel;
+    Fd fd;
+    off_t read_to = 0;
+};
+
+// What was written since the last read. With `release`, the part read is
+// given back to the system (memory files hold their data in memory).
+QByteArray read_new(OutputFile &file, bool release)
 {
     QByteArray bytes;
     char buffer[65536];
-    off_t offset = 0;
+    const off_t from = file.read_to;
     for (;;) {
-        const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, offset);
+        const ssize_t n = ::pread(file.fd.get(), buffer, sizeof buffer, file.read_to);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return bytes;
+            break;
         bytes.append(buffer, n);
-        offset += n;
+        file.read_to += n;
     }
+    if (release && file.read_to > from)
+        ::fallocate(file.fd.get(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, from, file.read_to - from);
+    return bytes;
 }
 
 // A pidfd turns "the child has ended" into a poll event; kernels before 5.3 have
@@ -106,7 +119,14 @@ struct Spawned {
     int error = 0;
 };
 
-Spawned spawn(const QString &program, const QStringList &argv, int out_fd, int err_fd)
+// The descriptors the child gets: -1 leaves ours in place.
+struct ChildOutputs {
+    int out = -1;
+    int err = -1;
+    int report = -1;
+};
+
+Spawned spawn(const QString &program, const QStringList &argv, const ChildOutputs &outputs)
 {
     std::vector<QByteArray> encoded;
     encoded.reserve(static_cast<size_t>(argv.size()));
@@ -119,11 +139,16 @@ Spawned spawn(const QString &program, const QStringList &argv, int out_fd, int e
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out_fd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err_fd, STDERR_FILENO);
+    if (outputs.out >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputs.out, STDOUT_FILENO);
+    if (outputs.err >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputs.err, STDERR_FILENO);
+    if (outputs.report >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputs.report, 3);
 
     // The child starts with default signal handling and nothing blocked, whatever
-    // the toolkit did to ours (an ignored SIGPIPE would otherwise be inherited).
+    // the toolkit did to ours (an ignored SIGPIPE would otherwise be inherited),
+    // and leads a session of its own, away from our terminal's signals.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t all, none;
@@ -131,7 +156,7 @@ Spawned spawn(const QString &program, const QStringList &argv, int out_fd, int e
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
 
     Spawned result;
     const QByteArray path = QFile::encodeName(program);
@@ -175,10 +200,42 @@ void reap_in_background(pid_t pid)
     }
 }
 
+// A group whose members have all ended can still be there: an orphan that
+// ended is a zombie until init collects it, which some inits do only now and
+// then. So the members' states are read from /proc.
+bool group_has_running_member(pid_t group)
+{
+    DIR *proc = ::opendir("/proc");
+    if (proc == nullptr)
+        return true; // cannot tell: the signal said someone is there
+    bool running = false;
+    while (const dirent *entry = ::readdir(proc)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(QLatin1String(entry->d_name)));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid pgrp ...": the name may hold blanks and parentheses.
+        const QByteArray line = stat.read(1024);
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z" && fields[0] != "X") {
+            running = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return running;
+}
+
+// How often output is read while a child runs, when the caller shows it as it comes.
+constexpr milliseconds STREAM_TICK{100};
+// How often a process group that has no pidfd is looked at.
+constexpr milliseconds GROUP_TICK{20};
+
 class ChildWatch {
 public:
-    ChildWatch(pid_t pid, Fd out, Fd err, const ProcessOptions &options)
-        : pid_(pid), pidfd_(open_pidfd(pid)), out_(std::move(out)), err_(std::move(err)), options_(options)
+    ChildWatch(pid_t pid, std::vector<OutputFile> outputs, const ProcessOptions &options)
+        : pid_(pid), pidfd_(open_pidfd(pid)), outputs_(std::move(outputs)), options_(options)
     {
         if (options.timeout)
             deadline_ = Clock::now() + *options.timeout;
@@ -186,37 +243,77 @@ public:
 
     ProcessResult run()
     {
-        if (wait_until(deadline_))
-            return finished();
-        return kill_at_deadline();
+        if (!wait_for_child(deadline_))
+            return kill_at_deadline();
+        // The child started it all; its group ends when what it left in the
+        // background has ended too, and we read on for a while.
+        std::optional<Clock::time_point> linger_end = Clock::now() + options_.linger;
+        if (deadline_ && *deadline_ < *linger_end)
+            linger_end = deadline_;
+        const bool group_ended = wait_for_group(linger_end);
+        ProcessResult result = finished();
+        result.left_running = !group_ended;
+        return result;
     }
 
 private:
+    bool streaming() const { return static_cast<bool>(options_.on_output); }
+
     // True once the child has ended; false when `until` passed first.
-    bool wait_until(std::optional<Clock::time_point> until)
+    bool wait_for_child(std::optional<Clock::time_point> until)
     {
         for (;;) {
             int status = 0;
-            if (wait_no_hang(pid_, status) == pid_) {
-                code_ = status_code(status);
+            if (reaped_ || wait_no_hang(pid_, status) == pid_) {
+                if (!reaped_)
+                    code_ = status_code(status);
+                reaped_ = true;
                 return true;
             }
             if (until && Clock::now() >= *until)
                 return false;
-            sleep_until_event(until);
+            sleep_until_event(until, pidfd_.valid());
+            stream();
         }
     }
 
-    void sleep_until_event(std::optional<Clock::time_point> until) const
+    // The child has been reaped, so its id names only its process group now:
+    // the kernel hands out no process id while a group of that id lives.
+    bool group_alive() const
+    {
+        if (::kill(-pid_, 0) != 0 && errno != EPERM)
+            return false;
+        return group_has_running_member(pid_);
+    }
+
+    bool wait_for_group(std::optional<Clock::time_point> until)
+    {
+        for (;;) {
+            if (!group_alive())
+                return true;
+            if (until && Clock::now() >= *until)
+                return false;
+            sleep_until_event(until, false);
+            stream();
+        }
+    }
+
+    void sleep_until_event(std::optional<Clock::time_point> until, bool child_wakes_us) const
     {
         int wait_ms = -1;
         if (until) {
             const auto left = std::chrono::duration_cast<milliseconds>(*until - Clock::now()).count();
             wait_ms = static_cast<int>(std::clamp<long long>(left + 1, 0, 60'000));
         }
-        if (!pidfd_.valid()) {
+        const auto at_most = [&wait_ms](milliseconds tick) {
+            const int tick_ms = static_cast<int>(tick.count());
+            wait_ms = wait_ms < 0 ? tick_ms : std::min(wait_ms, tick_ms);
+        };
+        if (streaming())
+            at_most(STREAM_TICK);
+        if (!child_wakes_us) {
             // Nothing wakes us when the child ends: look again on a short tick.
-            wait_ms = wait_ms < 0 ? 20 : std::min(wait_ms, 20);
+            at_most(GROUP_TICK);
             ::poll(nullptr, 0, wait_ms);
             return;
         }
@@ -224,13 +321,35 @@ private:
         ::poll(&fd, 1, wait_ms);
     }
 
-    ProcessResult finished() const
+    void stream()
+    {
+        if (!streaming())
+            return;
+        // The report is read after the outputs, and handed over even when
+        // nothing came: a caller can then tell that every byte it was given
+        // was written before the last report line it has (see ChainFollower).
+        for (OutputFile &file : outputs_) {
+            const QByteArray bytes = read_new(file, true);
+            if (!bytes.isEmpty() || file.channel == OutputChannel::Report)
+                options_.on_output(file.channel, bytes);
+        }
+    }
+
+    ProcessResult finished()
     {
         ProcessResult result;
         result.outcome = ProcessResult::Outcome::Exited;
         result.code = code_;
-        result.out = decode_output(read_all(out_));
-        result.err = decode_output(read_all(err_));
+        if (streaming()) {
+            stream();
+            return result;
+        }
+        for (OutputFile &file : outputs_) {
+            if (file.channel == OutputChannel::Out)
+                result.out = decode_output(read_new(file, false));
+            else if (file.channel == OutputChannel::Err)
+                result.err = decode_output(read_new(file, false));
+        }
         return result;
     }
 
@@ -238,12 +357,15 @@ private:
     {
         const auto send = options_.send_signal ? options_.send_signal : [](pid_t p, int s) { return ::kill(p, s); };
         ProcessResult result;
-        if (send(pid_, SIGKILL) != 0) {
+        // The whole group: a script's own children must not run on as root
+        // after we have reported the time-out.
+        if (send(-pid_, SIGKILL) != 0) {
             const int error = errno;
             const QString failure = errno_text(QStringLiteral("cannot kill the timed-out child %1").arg(pid_), error);
             if (options_.on_kill_refused) {
                 options_.on_kill_refused(failure);
-                wait_until(std::nullopt);
+                wait_for_child(std::nullopt);
+                wait_for_group(std::nullopt);
                 result = finished();
                 result.outlived_deadline = true;
                 return result;
@@ -253,25 +375,28 @@ private:
             reap_in_background(pid_);
             return result;
         }
-        if (!wait_until(Clock::now() + options_.kill_grace)) {
+        const Clock::time_point grace_end = Clock::now() + options_.kill_grace;
+        if (!wait_for_child(grace_end) || !wait_for_group(grace_end)) {
             result.outcome = ProcessResult::Outcome::Stuck;
             result.failure = QStringLiteral("the timed-out child %1 was killed but has not ended after %2 ms")
                                  .arg(pid_)
                                  .arg(options_.kill_grace.count());
-            reap_in_background(pid_);
+            if (!reaped_)
+                reap_in_background(pid_);
             return result;
         }
+        stream();
         result.outcome = ProcessResult::Outcome::TimedOut;
         return result;
     }
 
     pid_t pid_;
     Fd pidfd_;
-    Fd out_;
-    Fd err_;
+    std::vector<OutputFile> outputs_;
     const ProcessOptions &options_;
     std::optional<Clock::time_point> deadline_;
     int code_ = 0;
+    bool reaped_ = false;
 };
 
 } // namespace
@@ -289,18 +414,30 @@ ProcessResult run_process(const QStringList &argv, const ProcessOptions &options
         return result;
     }
 
-    Fd out = output_file("ostrel-stdout");
-    Fd err = output_file("ostrel-stderr");
-    if (!out.valid() || !err.valid()) {
-        result.failure = errno_text(QStringLiteral("cannot create output files"), errno);
-        return result;
+    std::vector<OutputFile> outputs;
+    if (!options.inherit_output) {
+        outputs.push_back({OutputChannel::Out, output_file("ostrel-stdout")});
+        outputs.push_back({OutputChannel::Err, output_file("ostrel-stderr")});
+    }
+    if (options.report_channel)
+        outputs.push_back({OutputChannel::Report, output_file("ostrel-report")});
+    ChildOutputs child_outputs;
+    for (const OutputFile &file : outputs) {
+        if (!file.fd.valid()) {
+            result.failure = errno_text(QStringLiteral("cannot create output files"), errno);
+            return result;
+        }
+        const int fd = file.fd.get();
+        (file.channel == OutputChannel::Out   ? child_outputs.out
+         : file.channel == OutputChannel::Err ? child_outputs.err
+                                              : child_outputs.report) = fd;
     }
 
-    const Spawned child = spawn(program, argv, out.get(), err.get());
+    const Spawned child = spawn(program, argv, child_outputs);
     if (child.error != 0) {
         // Found on PATH, so ENOENT here is a missing interpreter, not a missing tool.
         result.failure = errno_text(QStringLiteral("cannot start ") + argv.front(), child.error);
         return result;
     }
-    return ChildWatch(child.pid, std::move(out), std::move(err), options).run();
+    return ChildWatch(child.pid, std::move(outputs), options).run();
 }

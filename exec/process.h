@@ -24,16 +24,26 @@ struct ProcessResult {
     QString out;
     QString err;
     QString failure; // what went wrong, for StartFailed, KillFailed and Stuck
+    // The command ended, but processes it started were still running when we
+    // stopped reading (after `linger`): what they print later is not in `out`.
+    bool left_running = false;
     // The deadline passed, SIGKILL was refused, and the child was waited for
     // until its own end (only with ProcessOptions::on_kill_refused).
     bool outlived_deadline = false;
 };
+
+// Where a piece of a child's output came from: its standard output, its
+// standard error, or (with ProcessOptions::report_channel) descriptor 3.
+enum class OutputChannel { Out, Err, Report };
 
 struct ProcessOptions {
     std::optional<std::chrono::milliseconds> timeout; // none: wait as long as it runs
     // How long a child killed at the deadline may take to end; one stuck in
     // the kernel (a dying disk) could otherwise hold the caller for ever.
     std::chrono::milliseconds kill_grace{10'000};
+    // How long output is still read after the command itself ended, while
+    // processes it started in the background run on (never past the deadline).
+    std::chrono::milliseconds linger{3'000};
     // When set, a refused kill at the deadline (a child that pkexec made root)
     // is reported here, on the waiting thread, and the child is then waited for
     // until it ends: its real output and status are what the caller gets.
@@ -42,11 +52,24 @@ struct ProcessOptions {
     // How the deadline's SIGKILL is sent; replaced only by tests that need a
     // refused kill without a real root child.
     std::function<int(pid_t, int)> send_signal;
+    // When set, output is handed here, on the waiting thread, as it arrives (a
+    // few times a second) instead of being kept in the result, and what was
+    // handed over no longer takes memory: a tool that prints gigabytes cannot
+    // exhaust it.
+    std::function<void(OutputChannel channel, const QByteArray &bytes)> on_output;
+    // Gives the child a third output file as descriptor 3 (see OutputChannel).
+    // Each time output is handed over, this one comes last, even when empty.
+    bool report_channel = false;
+    // The child writes into our own standard output and standard error instead
+    // of files of ours; nothing is captured.
+    bool inherit_output = false;
 };
 
 // Starts argv[0] through PATH without a shell (the same lookup as which()),
-// standard input inherited. Standard output and standard error are captured
-// apart, in anonymous memory files rather than pipes: a child that writes after
-// the program is gone (window closed, program killed) never dies of SIGPIPE, so
-// a root command that was started always runs to its end.
+// standard input inherited, in a session of its own: a terminal's Ctrl+C or
+// hang-up reaches only us, never a root command half-way through. The command
+// has ended when its whole process group has: output written by a process it
+// left behind is still read, and the deadline's SIGKILL goes to the group. Standard output and standard error are
+// captured apart, in anonymous memory files rather than pipes: a child that writes after the program is gone (window
+// closed, program killed) never dies of SIGPIPE, so a root command that was started always runs to its end.
 ProcessResult run_process(const QStringList &argv, const ProcessOptions &options = {});

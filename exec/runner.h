@@ -66,6 +66,10 @@ public:
     bool run_sequence(const CommandSequence &commands, OnDone on_done = {}, Epilogue epilogue = {});
     // The same, for a caller that needs to know how each command went.
     bool run_sequence_reported(const CommandSequence &commands, OnReport on_report, Epilogue epilogue = {});
+    // The same, with the commands run by `chain_program` (see exec/chain_protocol.h),
+    // which goes on to the end of the sequence if this program dies; the log and
+    // the report read exactly as with run_sequence_reported.
+    bool run_supervised(const QString &chain_program, const CommandSequence &commands, OnReport on_report);
 
     bool busy() const { return busy_->load(); }
     void set_timeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
@@ -75,6 +79,8 @@ public:
     void set_signal_sender(std::function<int(pid_t, int)> send) { send_signal_ = std::move(send); }
 
 private:
+    bool start(const CommandSequence &commands, const QString &chain_program, OnReport on_report, Epilogue epilogue);
+
     RunnerHost &app_;
     std::shared_ptr<std::atomic<bool>> busy_;
     std::chrono::milliseconds timeout_ = DEFAULT_TIMEOUT;
@@ -88,3 +94,6 @@ QString unkillable_message(const CommandStep &step, std::chrono::milliseconds ti
 QString stuck_message(std::chrono::milliseconds timeout, std::chrono::milliseconds kill_grace);
 QString worker_failed_message(const QString &reason);
 QString epilogue_failed_message(const QString &reason);
+QString skipped_message(const CommandStep &step);
+QString left_running_message();
+QString chain_ended_early_message(int code);

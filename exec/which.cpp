@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
 bool is_executable_file(const QString &path)
 {
     return QFileInfo(path).isFile() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
 }
+
+namespace {
 
 // What the C library searches when PATH is not set at all, so that this lookup
 // and the one a child is started through can never disagree.

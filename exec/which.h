@@ -14,3 +14,6 @@ QString find_program(const QString &cmd);
 
 // True when find_program finds `cmd` and it is an executable file.
 bool which(const QString &cmd);
+
+// True when `path` is a regular file we may execute.
+bool is_executable_file(const QString &path);

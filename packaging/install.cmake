@@ -45,8 +45,11 @@ add_custom_target(ostrel_docs ALL DEPENDS ${OSTREL_MAN_GZ} ${OSTREL_CHANGELOG_GZ
 # program has started. Ubuntu's compiler predefines _FORTIFY_SOURCE, hence -U.
 target_compile_options(ostrel_flags INTERFACE "$<$<CONFIG:Release>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 target_link_options(ostrel PRIVATE "$<$<CONFIG:Release>:LINKER:-z,relro;LINKER:-z,now>")
+target_link_options(ostrel-chain PRIVATE "$<$<CONFIG:Release>:LINKER:-z,relro;LINKER:-z,now>")
 
 install(TARGETS ostrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The path the program runs it by (exec/chain_protocol.h).
+install(TARGETS ostrel-chain RUNTIME DESTINATION libexec/ostrel)
 install(FILES ${OSTREL_PACKAGING_DIR}/${OSTREL_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${OSTREL_GENERATED_DIR}/${OSTREL_APP_ID}.metainfo.xml

@@ -141,11 +141,14 @@ TEST_F(BootOrderChange, AsUserSetsTheOrderThroughPkexec)
     click(window);
     ASSERT_TRUE(wait_for_log(window, QStringLiteral("[ OK ]")));
     ASSERT_TRUE(wait_idle(window));
-    EXPECT_TRUE(log_text(window).endsWith(
-        LISTING_LOG +
-        QStringLiteral("\n### As root (pkexec): efibootmgr -o\n$ pkexec /bin/sh -c 'efibootmgr -o 000a,0001'\n"
-                       "BootOrder: 000a,0001\n[exit status 0]\n"
-                       "\n[ OK ] Changes written, process complete.\n\n")));
+    EXPECT_TRUE(
+        m.unrooted(log_text(window))
+            .endsWith(
+                LISTING_LOG +
+                QStringLiteral(
+                    "\n### As root (pkexec): efibootmgr -o\n$ /usr/bin/pkexec /bin/sh -c 'efibootmgr -o 000a,0001'\n"
+                    "BootOrder: 000a,0001\n[exit status 0]\n"
+                    "\n[ OK ] Changes written, process complete.\n\n")));
     EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"},
                                              {"pkexec", "/bin/sh", "-c", "efibootmgr -o 000a,0001"},
                                              {"efibootmgr", "-o", "000a,0001"}}));

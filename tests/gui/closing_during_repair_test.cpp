@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -104,57 +106,163 @@ TEST(ClosingDuringRepair, DISABLED_Child)
     std::printf("LOG|%s\n", qPrintable(log_text(window)));
 }
 
+namespace {
+
+// A virtual X server for the child, so that it can lose it.
+struct XServer {
+    pid_t pid = -1;
+    int number = 0;
+    QByteArray display;
+
+    bool start()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return false;
+        // A display number of our own; the server is up once its socket is there.
+        static int started = 0;
+        number = 700 + static_cast<int>(::getpid() % 100) * 3 + started++;
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        display = ':' + QByteArray::number(number);
+        const QByteArray program = QFile::encodeName(xvfb);
+        pid = ::fork();
+        if (pid == 0) {
+            ::execl(program.constData(), program.constData(), display.constData(), "-noreset", "-nolisten", "tcp",
+                    "-screen", "0", "1024x768x24", static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        return pid > 0 && wait_for_file(socket, 20'000);
+    }
+
+    // Killed as a crash would: the lock and the socket it leaves are cleared.
+    void kill()
+    {
+        if (pid <= 0)
+            return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+        QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(number));
+        QFile::remove(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+    }
+
+    ~XServer() { kill(); }
+};
+
+// The ways the program can be told, or forced, to end mid-sequence.
+enum class End { Close, Term, Kill, CtrlC, HangUp, XServerGone };
+
+struct EndCase {
+    const char *route; // "root": the chain runner; "pkexec": one pkexec chain
+    End end;
+    const char *name;
+};
+
+// Starts the child half; in a terminal of its own (a pty whose master is
+// returned in `master`) for the cases that need one.
+pid_t start_child(const EndCase &c, const QByteArray &output, int &master)
+{
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const bool in_terminal = c.end == End::CtrlC || c.end == End::HangUp;
+    const pid_t child = in_terminal ? ::forkpty(&master, nullptr, nullptr, nullptr) : ::fork();
+    if (child == 0) {
+        const int fd = ::open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDOUT_FILENO);
+        // In a terminal its standard error goes to the file too; standard
+        // input stays the terminal, which is its controlling one.
+        if (in_terminal)
+            ::dup2(fd, STDERR_FILENO);
+        ::execl(program.constData(), program.constData(), "--gtest_also_run_disabled_tests",
+                "--gtest_filter=ClosingDuringRepair.DISABLED_Child", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+void end_child(pid_t child, End end, int master, XServer &x_server)
+{
+    switch (end) {
+    case End::Close:
+        break; // the child closes its own window
+    case End::Term:
+        ::kill(child, SIGTERM);
+        break;
+    case End::Kill:
+        ::kill(child, SIGKILL);
+        break;
+    case End::CtrlC: {
+        // What the terminal sends for Ctrl+C: SIGINT to its foreground group.
+        [[maybe_unused]] const ssize_t written = ::write(master, "\x03", 1);
+        break;
+    }
+    case End::HangUp:
+        // The terminal window closed: the kernel hangs the session up.
+        ::close(master);
+        break;
+    case End::XServerGone:
+        x_server.kill();
+        break;
+    }
+}
+
+} // namespace
+
 TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
 {
-    struct Case {
-        const char *route; // "root": one command at a time; "pkexec": one chain
-        const char *end;   // "close": the window's close button; "term": SIGTERM; "kill": SIGKILL
+    const EndCase cases[] = {
+        {"root", End::Close, "close"},
+        {"pkexec", End::Close, "close"},
+        {"root", End::Term, "SIGTERM"},
+        {"pkexec", End::Term, "SIGTERM"},
+        {"root", End::Kill, "SIGKILL"},
+        {"pkexec", End::Kill, "SIGKILL"},
+        {"root", End::CtrlC, "Ctrl+C"},
+        {"pkexec", End::CtrlC, "Ctrl+C"},
+        {"root", End::HangUp, "hang-up"},
+        {"pkexec", End::HangUp, "hang-up"},
+        {"root", End::XServerGone, "X server killed"},
+        {"pkexec", End::XServerGone, "X server killed"},
     };
-    const Case cases[] = {{"root", "close"},  {"pkexec", "close"}, {"root", "term"},
-                          {"pkexec", "term"}, {"root", "kill"},    {"pkexec", "kill"}};
     // Under ThreadSanitizer, Qt's own threads make reports that would fail the child.
     const QByteArray tsan_options = qgetenv("TSAN_OPTIONS");
     qputenv("TSAN_OPTIONS", tsan_options + " exitcode=0");
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.route) + " / " + c.end);
+    for (const EndCase &c : cases) {
+        SCOPED_TRACE(std::string(c.route) + " / " + c.name);
         QTemporaryDir marks;
+        XServer x_server;
+        const QByteArray display = qgetenv("DISPLAY");
+        if (c.end == End::XServerGone) {
+            ASSERT_TRUE(x_server.start()) << "Xvfb is needed for this case";
+            qputenv("DISPLAY", x_server.display);
+            qputenv("OSTREL_TEST_PLATFORM", "xcb");
+        }
         qputenv("OSTREL_TEST_MARKS", QFile::encodeName(marks.path()));
         qputenv("OSTREL_TEST_ROUTE", c.route);
-        qputenv("OSTREL_TEST_END", c.end);
-        const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+        qputenv("OSTREL_TEST_END", c.end == End::Close ? "close" : "outside");
         const QByteArray output = QFile::encodeName(marks.filePath(QStringLiteral("child-output")));
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int fd = ::open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(fd, STDOUT_FILENO);
-            ::execl(program.constData(), program.constData(), "--gtest_also_run_disabled_tests",
-                    "--gtest_filter=ClosingDuringRepair.DISABLED_Child", static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
+        int master = -1;
+        const pid_t child = start_child(c, output, master);
+        qunsetenv("OSTREL_TEST_PLATFORM");
+        qputenv("DISPLAY", display);
         ASSERT_GT(child, 0);
         ChildGuard guard{child};
         const QString first = marks.filePath(QStringLiteral("first"));
         const QString second = marks.filePath(QStringLiteral("second"));
         ASSERT_TRUE(wait_for_file(marks.filePath(QStringLiteral("started")), 60'000));
         QThread::msleep(300);
-        const QString end = QLatin1String(c.end);
-        if (end == QLatin1String("term"))
-            ::kill(child, SIGTERM);
-        else if (end == QLatin1String("kill"))
-            ::kill(child, SIGKILL);
+        end_child(child, c.end, master, x_server);
 
         const std::optional<int> status = wait_for_child(child, 60'000);
+        if (master >= 0 && c.end != End::HangUp)
+            ::close(master);
         ASSERT_TRUE(status.has_value()) << "the program never ended";
         guard.pid = -1;
-        if (end == QLatin1String("kill")) {
-            EXPECT_TRUE(WIFSIGNALED(*status));
-            // The running command lives on and writes its output to its end; through
-            // pkexec the rest of the chain follows. (Run as root, the program itself
-            // starts each next command, so a killed program starts no more.)
-            EXPECT_TRUE(wait_for_file(first, 10'000));
-            if (QLatin1String(c.route) == QLatin1String("pkexec")) {
-                EXPECT_TRUE(wait_for_file(second, 5'000));
-            }
+        // Whatever ended the program, the command that was running and the
+        // rest of its sequence ran to their end.
+        EXPECT_TRUE(wait_for_file(first, 10'000));
+        EXPECT_TRUE(wait_for_file(second, 10'000));
+        if (c.end == End::Kill || c.end == End::XServerGone) {
+            EXPECT_FALSE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
             continue;
         }
         // Closed or asked to quit: the program stayed until the sequence had ended.
@@ -166,12 +274,15 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
         const QString printed = QString::fromUtf8(file.readAll());
         EXPECT_TRUE(printed.contains(QStringLiteral("[ OK ] Changes written, process complete.")))
             << printed.toStdString();
-        if (end == QLatin1String("close")) {
+        EXPECT_TRUE(printed.contains(QStringLiteral("\n### Reinstall GRUB\n")) ||
+                    printed.contains(QStringLiteral("Set aside the old /boot/grub; Reinstall GRUB")))
+            << printed.toStdString();
+        if (c.end == End::Close) {
             const QString running =
                 QLatin1String(c.route) == QLatin1String("root")
                     ? QStringLiteral("    Set aside the old /boot/grub\n    $ sh -c ")
                     : QStringLiteral("    As root (pkexec): Set aside the old /boot/grub; Reinstall "
-                                     "GRUB\n    $ pkexec /bin/sh -c ");
+                                     "GRUB\n    $ ");
             EXPECT_TRUE(printed.contains(QStringLiteral("DIALOG|") + APP_TITLE +
                                          QStringLiteral("|A command that changes how this computer boots is still "
                                                         "running:\n\n") +
@@ -182,9 +293,10 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
             EXPECT_TRUE(
                 printed.contains(QStringLiteral("Ostrel will close as soon as the running commands have ended.")));
         } else {
-            EXPECT_TRUE(
-                printed.contains(QStringLiteral("Asked to quit (signal 15) while commands that change the system "
-                                                "are running")))
+            const int number = c.end == End::Term ? SIGTERM : c.end == End::CtrlC ? SIGINT : SIGHUP;
+            EXPECT_TRUE(printed.contains(QStringLiteral("Asked to quit (signal %1) while commands that change the "
+                                                        "system are running")
+                                             .arg(number)))
                 << printed.toStdString();
         }
     }

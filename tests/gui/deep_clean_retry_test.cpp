@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "exec/chain_protocol.h"
 #include "exec/process.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -35,7 +36,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QStringList HOST_FOLDERS{QStringLiteral("/boot"), QStringLiteral("/var/backups"), QStringLiteral("/etc/grub.d")};
+const QStringList HOST_FOLDERS{QStringLiteral("/boot"), QStringLiteral("/var/backups"), QStringLiteral("/etc/grub.d"),
+                               QStringLiteral("/usr/libexec")};
 const char PARENT_NAMESPACE_VARIABLE[] = "OSTREL_TEST_PARENT_MOUNT_NAMESPACE";
 
 QString mount_namespace()
@@ -139,6 +141,10 @@ void run_three_presses(uid_t euid)
         << std::strerror(errno);
     ASSERT_TRUE(is_tmpfs("/boot") && is_tmpfs("/var/backups"));
     ASSERT_TRUE(same_file(QStringLiteral("/etc/grub.d"), scripts.path()));
+    // As root the commands are run by the runner installed with the program.
+    ASSERT_EQ(::mount("tmpfs", "/usr/libexec", "tmpfs", 0, "mode=0755"), 0) << std::strerror(errno);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(CHAIN_PROGRAM_PATH).path()));
+    ASSERT_TRUE(QFile::link(QStringLiteral(OSTREL_CHAIN_PROGRAM), CHAIN_PROGRAM_PATH));
 
     // The user's machine: a working /boot/grub, stock scripts and two leftovers.
     put(QStringLiteral("/boot/grub/grub.cfg"), "original menu");
@@ -163,6 +169,7 @@ void run_three_presses(uid_t euid)
 
     Machine machine; // the real paths, inside this namespace
     machine.euid = [euid] { return euid; };
+    machine.pkexec = m.tool_path(QStringLiteral("pkexec"));
     Ostrel window(machine);
     settle();
 

@@ -131,9 +131,9 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
                                   {"mv", "-T", "--backup=numbered", "/boot/grub", "/var/backups/ostrel/boot-grub-old"},
                                   {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
                                   {"update-grub"}}));
-    EXPECT_EQ(log_text(window).mid(before.size()),
+    EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())),
               QStringLiteral("\n### As root (pkexec): Create backup folder; Set aside the old /boot/grub; Reinstall "
-                             "GRUB (recreates /boot/grub); Regenerate the boot menu\n$ pkexec /bin/sh -c ") +
+                             "GRUB (recreates /boot/grub); Regenerate the boot menu\n$ /usr/bin/pkexec /bin/sh -c ") +
                   shell_quote(script_line) +
                   QStringLiteral("\n[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n"
                                  "GRUB rebuilt from scratch. Reboot to verify the menu.\n"));

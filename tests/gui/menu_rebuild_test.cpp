@@ -41,8 +41,8 @@ TEST_F(MenuRebuild, AsNormalUserRunsOnePkexecStepAndAnnouncesSuccess)
     EXPECT_EQ(answers.seen()[0].text,
               QStringLiteral("This will run:\n\n  $ update-grub\n\n") + TIP + QStringLiteral("\n\nProceed?"));
     EXPECT_EQ(answers.seen()[0].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
-    EXPECT_EQ(log_text(window).mid(before.size()),
-              QStringLiteral("\n### As root (pkexec): update-grub\n$ pkexec /bin/sh -c update-grub\n"
+    EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())),
+              QStringLiteral("\n### As root (pkexec): update-grub\n$ /usr/bin/pkexec /bin/sh -c update-grub\n"
                              "Generating grub configuration file ...\ndone\n[exit status 0]\n\n"
                              "[ OK ] Changes written, process complete.\n\n"));
     EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")), (QList<QStringList>{{"pkexec", "/bin/sh", "-c", "update-grub"}}));

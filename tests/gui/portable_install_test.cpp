@@ -204,9 +204,9 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
                   FINDMNT_TABLE + QStringLiteral("[exit status 0]\n")
             : QStringLiteral("\n### As root (pkexec): Back up fstab; Point /boot/efi at the external ESP in fstab; "
                              "Unmount the internal ESP; Mount the external ESP; Verify the new mount\n$ ") +
-                  render_argv({"pkexec", "/bin/sh", "-c", SWITCH_SCRIPT}) + QLatin1Char('\n') + FINDMNT_TABLE +
+                  render_argv({"/usr/bin/pkexec", "/bin/sh", "-c", SWITCH_SCRIPT}) + QLatin1Char('\n') + FINDMNT_TABLE +
                   QStringLiteral("[exit status 0]\n");
-    EXPECT_EQ(log_text(window).mid(before.size()), switch_log + OK_NOTICE + SWITCHED_NOTE);
+    EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())), switch_log + OK_NOTICE + SWITCHED_NOTE);
 
     // Second press: the ESP is now on the USB disk, so the install runs and the
     // internal entry goes back to the head of the boot order.
@@ -237,11 +237,11 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
                              "\n### Restoring internal drive boot priority\n$ efibootmgr -o 0001,0000,2001\n"
                              "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n")
             : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub; "
-                             "Restoring internal drive boot priority\n$ pkexec /bin/sh -c '") +
+                             "Restoring internal drive boot priority\n$ /usr/bin/pkexec /bin/sh -c '") +
                   INSTALL_SCRIPT +
                   QStringLiteral("'\nInstallation finished. No error reported.\n"
                                  "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n");
-    EXPECT_EQ(log_text(window).mid(before.size()),
+    EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())),
               QStringLiteral("\nNVRAM snapshot: BootOrder=0000,0001,2001  ubuntu=Boot0001\n") + install_log +
                   OK_NOTICE + RESTORE_OK);
 }
@@ -280,7 +280,10 @@ TEST_P(UsbSystem, FailedInstallSkipsTheRestore)
     const QString last = as_root() ? ERROR_NOTICE : ERROR_NOTICE + RESTORE_UNCLEAR_TEXT;
     const QString logged = install(window, last);
     EXPECT_TRUE(logged.endsWith(last)) << qPrintable(logged);
-    EXPECT_EQ(logged.contains(QStringLiteral("Restoring")), !as_root());
+    // As root the log says that the restore was left out, and why.
+    EXPECT_EQ(logged.contains(QStringLiteral("\n### Restoring internal drive boot priority\nNot run: this command is "
+                                             "only safe after the ones before it, and one of them failed.\n")),
+              as_root());
     EXPECT_TRUE(m.calls_of(QStringLiteral("efibootmgr")).contains(QStringList{"efibootmgr"}));
     EXPECT_EQ(m.calls_of(QStringLiteral("efibootmgr")).size(), 1);
     // As root a failing command does not stop the next; pkexec's chain stops.
@@ -596,19 +599,38 @@ TEST_P(PortableInstall, SecondUsbDriveGetsTheInstallWithoutASwitch)
     EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdc1")));
 }
 
-TEST_P(PortableInstall, FailedSwitchGivesNoNextStepNote)
+// A switch whose command `fails` fails: the error notice and no next-step
+// note; the command that is only safe after it (`not_run`, `description`) is
+// left out, and as root the log says so while the others still run.
+void fail_switch_at(PortableInstall &t, const char *fails, const QByteArray &err, int status, const char *not_run,
+                    const char *description)
 {
-    usb_system_with_internal_esp();
-    m.stub(QStringLiteral("umount"), {}, "umount: /boot/efi: target is busy.\n", 32);
-    Ostrel window(m.machine(GetParam()));
+    t.usb_system_with_internal_esp();
+    t.m.stub(QString::fromLatin1(fails), {}, err, status);
+    Ostrel window(t.m.machine(t.GetParam()));
     DialogAnswers answers;
     answers.press(QMessageBox::Yes);
     action_button(window, 5)->click();
-    ASSERT_TRUE(wait_for_log(window, ERROR_NOTICE));
+    ASSERT_TRUE(wait_for_log(window, ERROR_NOTICE)) << log_text(window).toStdString();
     ASSERT_TRUE(wait_idle(window));
     EXPECT_TRUE(log_text(window).endsWith(ERROR_NOTICE));
-    // As root every step runs; through pkexec the chain stops at umount.
-    EXPECT_EQ(m.calls_of(QStringLiteral("mount")).size(), as_root() ? 1 : 0);
+    EXPECT_TRUE(t.m.calls_of(QString::fromLatin1(not_run)).isEmpty());
+    EXPECT_EQ(log_text(window).contains(QStringLiteral("\n### %1\nNot run: this command is only safe after the ones "
+                                                       "before it, and one of them failed.\n")
+                                            .arg(QLatin1String(description))),
+              t.as_root());
+    EXPECT_EQ(t.m.calls_of(QStringLiteral("findmnt")).contains(QStringList{"findmnt", "/boot/efi"}), t.as_root());
+}
+
+TEST_P(PortableInstall, AFailedBackupLeavesFstabUnedited)
+{
+    fail_switch_at(*this, "cp", "cp: error writing '/etc/fstab.ostrel.bak': No space left on device\n", 1, "sed",
+                   "Point /boot/efi at the external ESP in fstab");
+}
+
+TEST_P(PortableInstall, AFailedUnmountMountsNothingOverTheOldEsp)
+{
+    fail_switch_at(*this, "umount", "umount: /boot/efi: target is busy.\n", 32, "mount", "Mount the external ESP");
 }
 
 TEST_P(PortableInstall, SwitchThatLeavesTheOldEspMountedWarnsInsteadOfClaimingSuccess)

@@ -44,7 +44,7 @@ struct Privileged : ::testing::Test {
         window.run_privileged(steps, record(window));
         EXPECT_TRUE(wait_until([this] { return !done.isEmpty(); }));
         settle();
-        return log_text(window).mid(before.size());
+        return m.unrooted(log_text(window).mid(before.size()));
     }
 };
 
@@ -65,7 +65,7 @@ TEST(PkexecStep, JoinsDescriptionsAndRenderedCommands)
                                           {QStringLiteral("two"), {QStringLiteral("b"), QStringLiteral("it's")}},
                                           {QStringLiteral("three"), {QStringLiteral("c")}}});
     EXPECT_EQ(step.description, QStringLiteral("As root (pkexec): one; two; three"));
-    EXPECT_EQ(step.argv, (QStringList{"pkexec", "/bin/sh", "-c", "a && b 'it'\"'\"'s' && c"}));
+    EXPECT_EQ(step.argv, (QStringList{"/usr/bin/pkexec", "/bin/sh", "-c", "a && b 'it'\"'\"'s' && c"}));
 }
 
 TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailure)
@@ -77,11 +77,11 @@ TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailu
     Ostrel window(m.machine(1000));
     const QString added = run(window, BUTTON_4_STEPS);
     EXPECT_EQ(added,
-              QStringLiteral(
-                  "\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
-                  "$ pkexec /bin/sh -c 'grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub'\n"
-                  "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
-                  "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
+              QStringLiteral("\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
+                             "$ /usr/bin/pkexec /bin/sh -c 'grub-install --efi-directory=/boot/efi "
+                             "--bootloader-id=ubuntu && update-grub'\n"
+                             "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
+                             "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
     EXPECT_EQ(m.calls(), (QList<QStringList>{
                              {"pkexec", "/bin/sh", "-c",
                               "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"},
@@ -177,7 +177,7 @@ TEST_F(Privileged, AHostileShEarlyOnThePathNeverReceivesRoot)
     m.use();
     Ostrel window(m.machine(1000));
     const QString logged = run(window, {{QStringLiteral("update-grub"), {QStringLiteral("update-grub")}}});
-    EXPECT_TRUE(logged.contains(QStringLiteral("$ pkexec /bin/sh -c update-grub\n"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("$ /usr/bin/pkexec /bin/sh -c update-grub\n"))) << logged.toStdString();
     EXPECT_FALSE(QFile::exists(m.root_path(QStringLiteral("/hostile-sh-ran"))));
     EXPECT_TRUE(m.calls_of(QStringLiteral("sh")).isEmpty());
     EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")), QList<QStringList>{{"update-grub"}});
@@ -201,7 +201,7 @@ TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
         {true, false, true, QStringLiteral("\n### update-grub\n$ update-grub\n[exit status 0]\n"), true, 0},
         {true, true, false, QStringLiteral("Command not found: update-grub\n"), false, 0},
         {true, false, false, QStringLiteral("Command not found: update-grub\n"), false, 0},
-        {false, true, true, QStringLiteral("$ pkexec /bin/sh -c update-grub\n[exit status 0]\n"), true, 0},
+        {false, true, true, QStringLiteral("$ /usr/bin/pkexec /bin/sh -c update-grub\n[exit status 0]\n"), true, 0},
         {false, true, false, QStringLiteral("update-grub: not found\n[exit status 127]\n"), false, 0},
         {false, false, true, QString(), std::nullopt, 1},
         {false, false, false, QString(), std::nullopt, 1},
@@ -228,7 +228,7 @@ TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
             EXPECT_TRUE(wait_until([this] { return !done.isEmpty(); }));
         }
         settle();
-        const QString added = log_text(window).mid(before.size());
+        const QString added = machine.unrooted(log_text(window).mid(before.size()));
         // Compared by hand: Qt 6.4's == on two empty QLists passes memcmp a null pointer.
         EXPECT_EQ(done.size(), c.done ? 1 : 0);
         if (c.done && !done.isEmpty()) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "exec/chain_protocol.h"
 #include "exec/process.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -37,6 +38,29 @@ struct RunnerTest : ::testing::Test {
         window = std::make_unique<Ostrel>(m.machine(0));
         settle();
         before = log_text(*window);
+    }
+
+    // Runs the sequence through the chain runner, as root sequences run, and
+    // returns what it added to the log and how each command went.
+    std::pair<QString, SequenceReport> run_supervised(const CommandSequence &steps)
+    {
+        const QString start = log_text(*window);
+        std::optional<SequenceReport> reported;
+        window->runner().run_supervised(m.root_path(CHAIN_PROGRAM_PATH), steps,
+                                        [&reported](const SequenceReport &report) { reported = report; });
+        EXPECT_TRUE(wait_until([&reported] { return reported.has_value(); }, 30s));
+        settle();
+        return {log_text(*window).mid(start.size()), reported.value_or(SequenceReport{})};
+    }
+
+    std::pair<QString, SequenceReport> run_directly(const CommandSequence &steps)
+    {
+        const QString start = log_text(*window);
+        std::optional<SequenceReport> reported;
+        window->runner().run_sequence_reported(steps, [&reported](const SequenceReport &report) { reported = report; });
+        EXPECT_TRUE(wait_until([&reported] { return reported.has_value(); }, 30s));
+        settle();
+        return {log_text(*window).mid(start.size()), reported.value_or(SequenceReport{})};
     }
 
     // Runs the sequence and returns what it added to the log once on_done ran.
@@ -107,16 +131,16 @@ TEST_F(RunnerTest, AFailingFirstCommandStopsNothing)
     EXPECT_EQ(done, QList<bool>{false});
 }
 
-TEST_F(RunnerTest, TimesOutDropsTheOutputAndGoesOn)
+TEST_F(RunnerTest, TimesOutAfterWhatCameAndGoesOn)
 {
     window->runner().set_timeout(300ms);
     QElapsedTimer clock;
     clock.start();
-    const QString added = run({sh_step(QStringLiteral("hangs"), QStringLiteral("echo dropped; exec sleep 30")),
+    const QString added = run({sh_step(QStringLiteral("hangs"), QStringLiteral("echo shown; exec sleep 30")),
                                sh_step(QStringLiteral("next"), QStringLiteral("echo next"))});
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_EQ(added, QStringLiteral("\n### hangs\n$ sh -c 'echo dropped; exec sleep 30'\n"
-                                    "Command timed out after 0.3s.\n"
+    EXPECT_EQ(added, QStringLiteral("\n### hangs\n$ sh -c 'echo shown; exec sleep 30'\n"
+                                    "shown\nCommand timed out after 0.3s.\n"
                                     "\n### next\n$ sh -c 'echo next'\nnext\n[exit status 0]\n"));
     EXPECT_EQ(done, QList<bool>{false});
     EXPECT_EQ(timeout_message(Runner::DEFAULT_TIMEOUT), QStringLiteral("Command timed out after 300s.\n"));
@@ -269,4 +293,73 @@ TEST_F(RunnerTest, EpilogueThatThrowsIsReportedAndTheButtonsReturn)
     EXPECT_EQ(log_text(*window).mid(before.size()), epilogue_failed_message(QStringLiteral("no answer")));
     for (QPushButton *button : window->buttons())
         EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(RunnerTest, TheChainRunnerLogsAndReportsExactlyAsTheWindowsOwnRun)
+{
+    // Long enough for the late writer below on a loaded machine.
+    window->runner().set_timeout(2000ms);
+    CommandStep dependent = sh_step(QStringLiteral("edit fstab"), QStringLiteral("echo never"));
+    dependent.only_after_success = true;
+    const CommandSequence sequences[] = {
+        {
+            sh_step(QStringLiteral("no final break"), QStringLiteral("printf 'partial'")),
+            sh_step(QStringLiteral("silent"), QStringLiteral("true")),
+            sh_step(QStringLiteral("both streams"), QStringLiteral("echo err >&2; echo out; exit 2")),
+            {QStringLiteral("missing"), {QStringLiteral("ostrel-missing-tool"), QStringLiteral("a b")}},
+            sh_step(QStringLiteral("signal"), QStringLiteral("kill -9 $$")),
+            sh_step(QStringLiteral("windows line ends"), QStringLiteral("printf 'a\\r\\nb\\r'")),
+        },
+        {
+            sh_step(QStringLiteral("back up fstab"), QStringLiteral("echo 'cp: No space left on device' >&2; exit 1")),
+            dependent,
+            sh_step(QStringLiteral("independent"), QStringLiteral("echo ran")),
+        },
+        {
+            sh_step(QStringLiteral("hangs"), QStringLiteral("echo shown; printf half; exec sleep 30")),
+            sh_step(QStringLiteral("late writer"), QStringLiteral("(sleep 0.3; echo late) & echo early")),
+            sh_step(QStringLiteral("many lines"), QStringLiteral("seq 1 20000; seq 1 300 >&2")),
+        },
+    };
+    for (const CommandSequence &steps : sequences) {
+        SCOPED_TRACE(steps.front().description.toStdString());
+        const auto [direct_log, direct_report] = run_directly(steps);
+        const auto [chain_log, chain_report] = run_supervised(steps);
+        EXPECT_EQ(chain_log, direct_log);
+        EXPECT_EQ(chain_report.all_ok, direct_report.all_ok);
+        ASSERT_EQ(chain_report.steps.size(), direct_report.steps.size());
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            EXPECT_EQ(chain_report.steps[i].result, direct_report.steps[i].result) << i;
+            EXPECT_EQ(chain_report.steps[i].code, direct_report.steps[i].code) << i;
+            EXPECT_EQ(chain_report.steps[i].err, direct_report.steps[i].err) << i;
+        }
+    }
+    // What the second and third sequences show.
+    const QString log = log_text(*window);
+    EXPECT_TRUE(log.contains(skipped_message(dependent)));
+    EXPECT_FALSE(log.contains(QStringLiteral("never\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("ran\n[exit status 0]\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("shown\nhalf\nCommand timed out after 2s.\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("early\nlate\n[exit status 0]\n"))) << log.toStdString();
+}
+
+TEST_F(RunnerTest, OutputAppearsWhileTheCommandRuns)
+{
+    for (const bool chained : {false, true}) {
+        SCOPED_TRACE(chained ? "chain runner" : "window's own run");
+        done.clear();
+        window->clear_log();
+        const CommandSequence steps{
+            sh_step(QStringLiteral("slow"), QStringLiteral("echo first; sleep 3; echo second"))};
+        if (chained)
+            window->runner().run_supervised(m.root_path(CHAIN_PROGRAM_PATH), steps,
+                                            [this](const SequenceReport &report) { done.append(report.all_ok); });
+        else
+            window->runner().run_sequence(steps, [this](bool all_ok) { done.append(all_ok); });
+        ASSERT_TRUE(wait_for_log(*window, QStringLiteral("first\n"), 2500ms));
+        EXPECT_TRUE(window->runner().busy());
+        EXPECT_FALSE(log_text(*window).contains(QStringLiteral("\nsecond\n")));
+        ASSERT_TRUE(wait_until([this] { return !done.isEmpty(); }, 10s));
+        EXPECT_TRUE(log_text(*window).endsWith(QStringLiteral("first\nsecond\n[exit status 0]\n")));
+    }
 }

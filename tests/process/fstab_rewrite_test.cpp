@@ -74,7 +74,7 @@ struct FstabRewrite : ::testing::TestWithParam<bool> {
         QStringList argv = sed_vector_for(copy);
         if (GetParam()) {
             argv = pkexec_step({{QStringLiteral("sed"), argv}}).argv;
-            ASSERT_EQ(argv.first(), QStringLiteral("pkexec"));
+            ASSERT_EQ(argv.first(), PKEXEC_PROGRAM);
             argv.removeFirst();
         }
         const ProcessResult result = run_process(argv);

@@ -390,13 +390,14 @@ TEST(QuarantineThroughShell, EveryNameArrivesIntactAndNothingElseRuns)
     EXPECT_EQ(survey.foreign, under_grub_d(sorted));
 
     const CommandStep step =
-        pkexec_step(deep_clean_sequence(survey.foreign, QStringLiteral("/boot/efi"), OldGrub::Present));
+        pkexec_step(deep_clean_sequence(survey.foreign, QStringLiteral("/boot/efi"), OldGrub::Present),
+                    m.tool_path(QStringLiteral("pkexec")));
     m.forget_calls();
     const ProcessResult result = run_process(step.argv);
     EXPECT_EQ(result.outcome, ProcessResult::Outcome::Exited);
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
 
-    QList<QStringList> expected{step.argv, {"mkdir", "-p", "/var/backups/ostrel"}};
+    QList<QStringList> expected{QStringList{"pkexec"} + step.argv.mid(1), {"mkdir", "-p", "/var/backups/ostrel"}};
     for (const QString &path : survey.foreign)
         expected.append({"mv", "--backup=numbered", path, "/var/backups/ostrel/"});
     expected.append({"mv", "-T", "--backup=numbered", "/boot/grub", "/var/backups/ostrel/boot-grub-old"});

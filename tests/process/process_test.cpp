@@ -52,6 +52,17 @@ bool every_child_reaped_within(int limit_ms)
     return errno == ECHILD;
 }
 
+// The state letter of a process's stat line; 0 when there is no such process.
+char process_state(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QByteArray state = line.mid(line.lastIndexOf(')') + 2, 1);
+    return state.isEmpty() ? char(0) : state.at(0);
+}
+
 } // namespace
 
 TEST(Process, ReportsExitStatusesAndKeepsTheStreamsApart)
@@ -126,35 +137,102 @@ TEST(Process, DrainsMegabytesOnBothStreamsWithoutDeadlock)
     EXPECT_EQ(r.out.count(QLatin1Char('o')), 4194304);
 }
 
-TEST(Process, KillsOnlyTheChildAtTheDeadlineAndReapsIt)
+TEST(Process, KillsTheWholeGroupAtTheDeadlineAndReapsIt)
 {
     QElapsedTimer clock;
     clock.start();
-    const ProcessResult r = sh(QStringLiteral("echo partial; sleep 30"), 300ms);
+    // A script whose own child would otherwise run on after the time-out.
+    ProcessOptions options;
+    options.timeout = 300ms;
+    QByteArray grandchild;
+    options.on_output = [&grandchild](OutputChannel channel, const QByteArray &bytes) {
+        if (channel == OutputChannel::Err)
+            grandchild += bytes;
+    };
+    const ProcessResult r = run_process({QStringLiteral("sh"), QStringLiteral("-c"),
+                                         QStringLiteral("sleep 30 & echo $! >&2; echo partial; sleep 30")},
+                                        options);
     EXPECT_EQ(r.outcome, Outcome::TimedOut);
     EXPECT_LT(clock.elapsed(), 5000);
+    const pid_t sleeper = grandchild.trimmed().toInt();
+    ASSERT_GT(sleeper, 0);
+    const char state = process_state(sleeper);
+    EXPECT_TRUE(state == 0 || state == 'Z') << "the time-out left the script's own child running: " << state;
     int status;
     EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
 }
 
-TEST(Process, AGrandchildHoldingThePipesDoesNotHoldTheStep)
+TEST(Process, RunsInASessionOfItsOwn)
 {
+    // Fields 1 and 6 of its stat line: its process id and its session's.
+    const ProcessResult r = sh(QStringLiteral("set -- $(sed 's/.*) //' /proc/$$/stat); echo $$ $4"));
+    ASSERT_EQ(r.outcome, Outcome::Exited);
+    const QStringList ids = r.out.trimmed().split(QLatin1Char(' '));
+    ASSERT_EQ(ids.size(), 2) << r.out.toStdString();
+    EXPECT_EQ(ids[0], ids[1]);
+}
+
+TEST(Process, ReadsWhatTheCommandsOwnChildrenWriteAfterItEnded)
+{
+    const ProcessResult r = sh(QStringLiteral("(sleep 0.4; echo late; echo late-err >&2) & echo early"));
+    ASSERT_EQ(r.outcome, Outcome::Exited);
+    EXPECT_EQ(r.out, QStringLiteral("early\nlate\n"));
+    EXPECT_EQ(r.err, QStringLiteral("late-err\n"));
+    EXPECT_FALSE(r.left_running);
+}
+
+TEST(Process, HandsOverOutputWhileTheChildRuns)
+{
+    ProcessOptions options;
     QElapsedTimer clock;
     clock.start();
-    const ProcessResult r = sh(QStringLiteral("echo started; sleep 1000 & echo $! >&2; exit 4"));
+    qint64 first_at = -1;
+    QByteArray out;
+    options.on_output = [&](OutputChannel channel, const QByteArray &bytes) {
+        if (channel != OutputChannel::Out)
+            return;
+        if (first_at < 0)
+            first_at = clock.elapsed();
+        out += bytes;
+    };
+    const ProcessResult r =
+        run_process({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo one; sleep 1; echo two")},
+                    options);
+    ASSERT_EQ(r.outcome, Outcome::Exited);
+    EXPECT_EQ(out, "one\ntwo\n");
+    EXPECT_TRUE(r.out.isEmpty()) << "handed over, not kept";
+    EXPECT_GE(first_at, 0);
+    EXPECT_LT(first_at, clock.elapsed() - 500);
+}
+
+TEST(Process, AGrandchildThatRunsOnHoldsTheStepOnlyForALittleWhile)
+{
+    ProcessOptions options;
+    options.linger = 500ms;
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessResult r = run_process({QStringLiteral("sh"), QStringLiteral("-c"),
+                                         QStringLiteral("echo started; sleep 1000 & echo $! >&2; exit 4")},
+                                        options);
     EXPECT_EQ(r.outcome, Outcome::Exited);
     EXPECT_EQ(r.code, 4);
     EXPECT_EQ(r.out, QStringLiteral("started\n"));
+    EXPECT_TRUE(r.left_running);
     EXPECT_LT(clock.elapsed(), 3000);
     ::kill(r.err.trimmed().toInt(), SIGKILL);
 
-    // And with a deadline that the grandchild would outlive.
+    // And with a deadline that the grandchild would outlive: it is not killed.
+    options.timeout = 60s;
     clock.restart();
-    const ProcessResult with_deadline = sh(QStringLiteral("sleep 1000 & echo $! >&2"), 60s);
+    const ProcessResult with_deadline =
+        run_process({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("sleep 1000 & echo $! >&2")}, options);
     EXPECT_EQ(with_deadline.outcome, Outcome::Exited);
+    EXPECT_TRUE(with_deadline.left_running);
     EXPECT_LT(clock.elapsed(), 3000);
-    ::kill(with_deadline.err.trimmed().toInt(), SIGKILL);
+    const pid_t sleeper = with_deadline.err.trimmed().toInt();
+    EXPECT_EQ(::kill(sleeper, 0), 0);
+    ::kill(sleeper, SIGKILL);
 }
 
 TEST(Process, ARefusedKillIsAFailureNotAHang)
@@ -239,7 +317,8 @@ TEST(Process, AKilledChildThatDoesNotEndIsNotWaitedForForEver)
     EXPECT_EQ(r.outcome, Outcome::Stuck);
     EXPECT_FALSE(r.failure.isEmpty());
     EXPECT_LT(clock.elapsed(), 3000);
-    ASSERT_GT(victim, 0);
+    // The whole group was to be killed.
+    ASSERT_LT(victim, 0);
     ::kill(victim, SIGKILL); // the background reaper collects it
     EXPECT_TRUE(every_child_reaped_within(5000));
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "exec/chain_protocol.h"
+#include "exec/privileged_plan.h"
 #include "exec/shell_quote.h"
 
 namespace {
@@ -25,6 +27,9 @@ ScenarioMachine::ScenarioMachine()
     QDir(dir_.path()).mkpath(QStringLiteral("bin"));
     QDir(dir_.path()).mkpath(QStringLiteral("root"));
     QDir(dir_.path()).mkpath(QStringLiteral("fixtures"));
+    // The real runner of root sequences, where the program runs it from.
+    make_dir(QFileInfo(CHAIN_PROGRAM_PATH).path());
+    QFile::link(QStringLiteral(OSTREL_CHAIN_PROGRAM), root_path(CHAIN_PROGRAM_PATH));
 }
 
 ScenarioMachine::~ScenarioMachine()
@@ -51,12 +56,22 @@ Machine ScenarioMachine::machine(uid_t euid) const
     Machine machine;
     machine.euid = [euid] { return euid; };
     machine.root = dir_.path() + QStringLiteral("/root");
+    machine.pkexec = tool_path(QStringLiteral("pkexec"));
     return machine;
+}
+
+QString ScenarioMachine::tool_path(const QString &tool) const
+{
+    // pkexec is run by its fixed path, never found on PATH.
+    if (tool == QLatin1String("pkexec"))
+        return root_path(PKEXEC_PROGRAM);
+    return bin_dir() + QLatin1Char('/') + tool;
 }
 
 void ScenarioMachine::write_tool(const QString &tool, const QByteArray &script)
 {
-    QFile file(bin_dir() + QLatin1Char('/') + tool);
+    QDir().mkpath(QFileInfo(tool_path(tool)).path());
+    QFile file(tool_path(tool));
     file.remove();
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write stub %s", qPrintable(tool));
@@ -141,6 +156,11 @@ void ScenarioMachine::write_file(const QString &fixed_path, const QByteArray &co
 QString ScenarioMachine::root_path(const QString &fixed_path) const
 {
     return dir_.path() + QStringLiteral("/root") + fixed_path;
+}
+
+QString ScenarioMachine::unrooted(QString text) const
+{
+    return text.replace(root_path(QString()), QString());
 }
 
 QList<QStringList> ScenarioMachine::calls() const

@@ -19,7 +19,8 @@ public:
     ScenarioMachine(const ScenarioMachine &) = delete;
     ScenarioMachine &operator=(const ScenarioMachine &) = delete;
 
-    // A tool that records its arguments, prints `out` and `err` and exits with `status`.
+    // A tool that records its arguments, prints `out` and `err` and exits with
+    // `status`. Every tool is on PATH but pkexec, which is where the program runs it.
     void stub(const QString &tool, const QByteArray &out = {}, const QByteArray &err = {}, int status = 0);
     // A tool that records its arguments and then runs `body` with /bin/sh
     // ("$@" are its arguments; use absolute paths or other tools of this machine).
@@ -34,6 +35,9 @@ public:
     void make_dir(const QString &fixed_path);
     void write_file(const QString &fixed_path, const QByteArray &content);
     QString root_path(const QString &fixed_path) const;
+    // `text` with this machine's root taken out of the paths in it: what the
+    // program would show on a real machine (`/usr/bin/pkexec ...`).
+    QString unrooted(QString text) const;
 
     // Each recorded call: the tool's name followed by its arguments.
     QList<QStringList> calls() const;
@@ -41,6 +45,8 @@ public:
     void forget_calls();
 
     QString bin_dir() const;
+    // Where the stub of `tool` is.
+    QString tool_path(const QString &tool) const;
     Machine machine(uid_t euid) const;
 
     // PATH is this machine's bin folder alone until the destructor restores it.

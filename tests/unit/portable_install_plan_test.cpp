@@ -62,6 +62,9 @@ TEST(EspSwitch, SequenceAndExplanation)
     for (qsizetype i = 0; i < fix.size(); ++i) {
         EXPECT_EQ(fix[i].description, expected[i].description);
         EXPECT_EQ(fix[i].argv, expected[i].argv);
+        // The edit needs its backup, the mount its unmount.
+        EXPECT_EQ(fix[i].only_after_previous, i == 1 || i == 3) << i;
+        EXPECT_FALSE(fix[i].only_after_success) << i;
     }
 
     const QList<PartitionCandidate> one{{"/dev/sdb1", "5A3C-19EF"}};

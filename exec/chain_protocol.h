@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "exec/command_step.h"
+
+// As root, a sequence is handed whole to `ostrel-chain`, a small program of
+// ours that runs its commands one after another in a session of its own. It
+// does not need Ostrel: a window closed, a lost X server, a logout or a SIGKILL
+// of Ostrel never stops a repair between two commands. The commands write
+// straight into the chain's standard output and standard error; the chain tells
+// on descriptor 3 when each command starts and how it ended, with the sizes the
+// two outputs had then, so that Ostrel can give each command its own output.
+
+inline const QString CHAIN_PROGRAM_PATH = QStringLiteral("/usr/libexec/ostrel/ostrel-chain");
+
+struct ChainStep {
+    QStringList argv;
+    bool only_after_success = false;
+    bool only_after_previous = false;
+};
+
+struct ChainPlan {
+    std::chrono::milliseconds timeout{0};
+    std::chrono::milliseconds kill_grace{0};
+    QList<ChainStep> steps;
+};
+
+// The chain's arguments (after its program name):
+//   <timeout ms> <kill grace ms> then, for each command,
+//   "run", "run-after-success" or "run-after-previous", the number of
+//   arguments, the arguments.
+QStringList chain_arguments(const ChainPlan &plan);
+ChainPlan chain_plan(const CommandSequence &commands, std::chrono::milliseconds timeout,
+                     std::chrono::milliseconds kill_grace);
+// nullopt when the arguments are not exactly such a list.
+std::optional<ChainPlan> parse_chain_arguments(const QStringList &args);
+
+// One line of the chain's report.
+struct ChainEvent {
+    enum class Kind { Start, Exited, NotFound, TimedOut, Stuck, Failed, Skipped };
+    Kind kind = Kind::Failed;
+    int index = 0;
+    int code = 0;              // Exited: exit status or -signal
+    qint64 out_size = 0;       // the standard output's size when the line was written
+    qint64 err_size = 0;       // the same for the standard error
+    bool left_running = false; // Exited: processes it started were still running
+    QString failure;           // Failed and Stuck: what went wrong
+};
+
+// "<kind> <index> <code> <out size> <err size> <left running 0|1> <failure>\n"
+QByteArray chain_event_line(const ChainEvent &event);
+// A line without its line feed; nullopt when it is not a report line.
+std::optional<ChainEvent> parse_chain_event(const QByteArray &line);

@@ -1,0 +1,53 @@
+#include "exec/output_lines.h"
+
+#include "exec/text_decode.h"
+
+QString OutputLines::take(const QByteArray &bytes)
+{
+    if (shown_ >= LIMIT) {
+        dropped_ += bytes.size();
+        return {};
+    }
+    pending_ += bytes;
+    if (shown_ + pending_.size() > LIMIT)
+        return cut_at_limit();
+    const qsizetype end = pending_.lastIndexOf('\n');
+    if (end < 0)
+        return {};
+    const QByteArray whole = pending_.left(end + 1);
+    pending_.remove(0, end + 1);
+    shown_ += whole.size();
+    return decode_output(whole);
+}
+
+// What fits is shown up to its last whole line (or up to the limit, for one
+// line longer than all of it); the rest is dropped from here on.
+QString OutputLines::cut_at_limit()
+{
+    const qsizetype room = static_cast<qsizetype>(LIMIT - shown_);
+    qsizetype end = pending_.lastIndexOf('\n', room - 1) + 1;
+    if (end == 0)
+        end = room;
+    const QByteArray shown = pending_.left(end);
+    dropped_ += pending_.size() - end;
+    pending_.clear();
+    shown_ = LIMIT;
+    return decode_output(shown);
+}
+
+QString OutputLines::finish()
+{
+    const QString rest = decode_output(pending_);
+    shown_ += pending_.size();
+    pending_.clear();
+    return rest;
+}
+
+QString output_dropped_message(qint64 dropped_bytes, bool standard_error)
+{
+    return QStringLiteral("\n[%1 more bytes of standard %2 were not shown: Ostrel keeps the first %3 MiB of each "
+                          "command's output.]\n")
+        .arg(dropped_bytes)
+        .arg(standard_error ? QStringLiteral("error") : QStringLiteral("output"))
+        .arg(OutputLines::LIMIT / (1024 * 1024));
+}
