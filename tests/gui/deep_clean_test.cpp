@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "exec/shell_quote.h"
+#include "support/dpkg_database_copy.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -45,7 +46,9 @@ struct DeepCleanMachine {
         m.stub_script(QStringLiteral("dpkg"),
                       "shift\nstatus=0\nfor p in \"$@\"; do\n  printf '%s\\n' \"$p\" >> " +
                           shell_quote(m.root_path(QStringLiteral("/asked"))).toUtf8() + "\n  case \"$p\" in " +
-                          patterns + ") status=1 ;; *) printf 'pkg: %s\\n' \"$p\" ;; esac\ndone\nexit $status\n");
+                          patterns +
+                          ") status=1; printf 'dpkg-query: no path found matching pattern %s\\n' \"$p\" >&2 ;;\n"
+                          "  *) printf 'pkg: %s\\n' \"$p\" ;; esac\ndone\nexit $status\n");
     }
     // A dpkg that notes what it is asked about, then runs `body` (a failure).
     void dpkg_failing(const QByteArray &body)
@@ -365,6 +368,44 @@ TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         }
     }
+}
+
+// After an interrupted dpkg run grub-common's file list is gone; the host's
+// real dpkg, reading a copy of its database, then answers "not owned" (exit 1)
+// for 00_header and 10_linux too, after a warning. Moving them would leave a
+// menu that boots nothing.
+TEST(DeepCleanRefusal, DamagedPackageDatabaseShowsDpkgsWarningAndNothingRuns)
+{
+    DpkgDatabaseCopy database({QStringLiteral("grub-common")});
+    if (!QFile::exists(QStringLiteral("/usr/bin/dpkg")) || !database.complete())
+        GTEST_SKIP() << "needs dpkg and grub-common on the host";
+    ASSERT_TRUE(database.remove_files_list(QStringLiteral("grub-common")));
+    DeepCleanMachine t;
+    t.prepare();
+    for (const char *name : {"00_header", "06_bootrepair", "10_linux", "30_os-prober"})
+        t.script(QString::fromUtf8(name));
+    t.m.stub_script(QStringLiteral("dpkg"), database.wrapper_script());
+    Ostrel window(t.m.machine(0));
+    settle();
+    const QString before = log_text(window);
+    t.m.forget_calls();
+
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    action_button(window, 7)->click();
+    settle();
+
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("dpkg -S printed a warning or an error besides its answer, so the scripts in /etc/grub.d "
+                             "that no package owns cannot be told apart from the packaged ones. Nothing was "
+                             "changed.\n\ndpkg said: dpkg-query: warning: files list file for package 'grub-common' "
+                             "missing; assuming package has no files currently installed\n\nRepair the package "
+                             "database first (a missing files list comes back when its package is reinstalled with "
+                             "apt install --reinstall), then press the button again."));
+    EXPECT_TRUE(t.calls_after_survey().isEmpty());
+    EXPECT_EQ(log_text(window), before);
 }
 
 } // namespace
