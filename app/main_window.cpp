@@ -258,8 +258,11 @@ QWidget *Ostrel::build_progress_panel()
     layout->setContentsMargins(0, 12, 0, 0);
     layout->setSpacing(4);
 
+    // A step's description holds file names ("Quarantine {name}"), which must
+    // never be read as markup.
     progress_command_ = new QLabel;
     progress_command_->setObjectName(QStringLiteral("progress_command"));
+    progress_command_->setTextFormat(Qt::PlainText);
     progress_command_->setWordWrap(true);
     layout->addWidget(progress_command_);
 
@@ -273,11 +276,13 @@ QWidget *Ostrel::build_progress_panel()
     row->addWidget(progress_bar_, 1);
     progress_step_ = new QLabel;
     progress_step_->setObjectName(QStringLiteral("progress_step"));
+    progress_step_->setTextFormat(Qt::PlainText);
     row->addWidget(progress_step_);
     layout->addLayout(row);
 
     progress_elapsed_ = new QLabel;
     progress_elapsed_->setObjectName(QStringLiteral("progress_elapsed"));
+    progress_elapsed_->setTextFormat(Qt::PlainText);
     layout->addWidget(progress_elapsed_);
 
     // The worker posts nothing while a command runs; this timer on the UI
@@ -371,14 +376,20 @@ void Ostrel::set_buttons_enabled(bool enabled)
         button->setEnabled(enabled);
 }
 
+// Message texts carry file names, device labels and tools' output: shown as
+// plain text, a name such as "<font size=7>ALL DONE" cannot dress up as Ostrel's own words.
 void Ostrel::inform(const QString &text)
 {
-    QMessageBox::information(this, APP_TITLE, text);
+    QMessageBox box(QMessageBox::Information, APP_TITLE, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void Ostrel::show_error(const QString &title, const QString &text)
 {
-    QMessageBox::critical(this, title, text);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void Ostrel::step_started(int index, int count, const CommandStep &step)
@@ -417,6 +428,7 @@ void Ostrel::closeEvent(QCloseEvent *event)
     event->ignore();
     const CommandStep running = running_step_.value_or(CommandStep{});
     QMessageBox box(QMessageBox::Warning, APP_TITLE, close_while_running_text(running), QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *keep_open = box.addButton(KEEP_OPEN_BUTTON, QMessageBox::ActionRole);
     QPushButton *close_later = box.addButton(CLOSE_WHEN_DONE_BUTTON, QMessageBox::ActionRole);
     box.setDefaultButton(keep_open);

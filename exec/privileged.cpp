@@ -9,6 +9,7 @@
 bool Ostrel::confirm(const QString &title, const QList<QStringList> &argv_list, const QString &extra)
 {
     QMessageBox box(QMessageBox::Question, title, confirmation_text(argv_list, extra), QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
     // One role for both keeps them in the order added, Yes then No, whatever
     // order the desktop's button layout would give the standard Yes and No.
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::ActionRole);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include "exec/shell_quote.h"
@@ -140,6 +141,43 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
                   shell_quote(script_line) +
                   QStringLiteral("\n[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n"
                                  "GRUB rebuilt from scratch. Reboot to verify the menu.\n"));
+}
+
+// A script whose name is markup: shown as rich text, the progress line would
+// read "ALL DONE, SAFE TO REBOOT" in large red letters while the clean runs.
+TEST_F(DeepClean, AScriptNamedAsMarkupIsShownAsItsPlainName)
+{
+    const QString name = QStringLiteral("<font size=7 color=red>ALL DONE, SAFE TO REBOOT");
+    script(QStringLiteral("00_header"));
+    script(name);
+    dpkg_owning_all_but({name});
+    // The quarantine of that script waits, so the progress line can be read while it runs.
+    const QString release = m.root_path(QStringLiteral("/release"));
+    m.stub_script(QStringLiteral("mv"), "case \"$*\" in *'ALL DONE'*) while [ ! -e " + shell_quote(release).toUtf8() +
+                                            " ]; do /bin/sleep 0.05; done ;; esac\n");
+    Ostrel window(m.machine(0));
+    window.show();
+    settle();
+    auto *progress = window.findChild<QLabel *>(QStringLiteral("progress_command"));
+    ASSERT_NE(progress, nullptr);
+
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes);
+    action_button(window, 7)->click();
+    const bool shown = wait_until([progress] { return progress->text().contains(QLatin1String("ALL DONE")); });
+    QFile(release).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(progress->text(), QStringLiteral("Quarantine ") + name);
+    EXPECT_EQ(progress->textFormat(), Qt::PlainText);
+    ASSERT_TRUE(wait_for_log(window, QStringLiteral("Reboot to verify the menu.")));
+    ASSERT_TRUE(wait_idle(window));
+
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
+    EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("\n    ") + name + QLatin1Char('\n')));
+    EXPECT_EQ(answers.seen()[0].text_format, Qt::PlainText);
+    EXPECT_EQ(m.calls_of(QStringLiteral("mv")).value(0),
+              (QStringList{"mv", "--backup=numbered", "/etc/grub.d/" + name, "/var/backups/ostrel/"}));
 }
 
 TEST_F(DeepClean, TwoForeignScriptsAsRootAreQuarantinedInSortedOrderAndSubfoldersIgnored)
