@@ -409,9 +409,41 @@ void Ostrel::sequence_ended()
     elapsed_timer_->stop();
     progress_panel_->hide();
     sequence_changes_system_ = false;
+    if (!close_when_done_)
+        return;
     // Posted, so that what the completion callback logged is in the view first.
-    if (close_when_done_)
+    if (changes_succeeded_)
         queue_->post([this] { close(); });
+    else
+        queue_->post([this] { stay_open_after_failure(); });
+}
+
+OnReport Ostrel::noting_outcome(OnReport on_report)
+{
+    return [this, on_report = std::move(on_report)](const SequenceReport &report) {
+        changes_succeeded_ = report.all_ok;
+        if (on_report)
+            on_report(report);
+    };
+}
+
+void Ostrel::stay_open_after_failure()
+{
+    close_when_done_ = false;
+    QString saved_log;
+    QString save_error;
+    if (quit_requested_) {
+        quit_requested_ = false;
+        const QString dir = unattended_log_dir(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+        saved_log = QDir(dir).filePath(log_file_name(QDateTime::currentDateTime()));
+        if (!QDir().mkpath(dir))
+            save_error = QStringLiteral("cannot create the folder");
+        else
+            save_error = write_text_file_atomically(saved_log, logbox_->toPlainText() + stayed_open_note());
+        std::fputs(stayed_open_stderr_line(saved_log, save_error).toLocal8Bit().constData(), stderr);
+    }
+    append_log(stayed_open_note(), QStringLiteral("err"));
+    show_error(APP_TITLE, stayed_open_text(saved_log, save_error));
 }
 
 bool Ostrel::changing_commands_running() const
@@ -434,11 +466,20 @@ void Ostrel::closeEvent(QCloseEvent *event)
     box.setDefaultButton(keep_open);
     box.setEscapeButton(keep_open);
     box.exec();
-    if (box.clickedButton() != close_later)
+    if (box.clickedButton() != close_later) {
+        // A close asked for earlier is taken back: the user wants to stay.
+        if (close_when_done_)
+            log(close_cancelled_note(), QStringLiteral("meta"));
+        close_when_done_ = false;
+        quit_requested_ = false;
         return;
+    }
     if (!runner_.busy()) {
         // The commands ended while the question was open.
-        close();
+        if (changes_succeeded_)
+            close();
+        else
+            stay_open_after_failure();
         return;
     }
     if (!close_when_done_)
@@ -455,4 +496,5 @@ void Ostrel::request_quit(int signal_number)
     if (!close_when_done_)
         log(quit_requested_note(signal_number), QStringLiteral("warn"));
     close_when_done_ = true;
+    quit_requested_ = true;
 }

@@ -47,6 +47,6 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
     }
     const CommandSequence to_run = route == Elevation::Direct ? commands : CommandSequence{pkexec_step(commands)};
     // Set only when the runner took the sequence; sequence_ended() clears it.
-    if (runner_.run_sequence_reported(to_run, std::move(on_report)))
+    if (runner_.run_sequence_reported(to_run, noting_outcome(std::move(on_report))))
         sequence_changes_system_ = true;
 }
