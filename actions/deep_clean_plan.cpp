@@ -9,6 +9,10 @@ QString file_name(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+const QString DPKG_DATABASE_REPAIR_HINT =
+    QStringLiteral("\n\nRepair the package database first (a missing files list comes back when its package is "
+                   "reinstalled with apt install --reinstall), then press the button again.");
+
 } // namespace
 
 QString grub_scripts_unreadable_message(const QString &error)
@@ -24,16 +28,25 @@ QString grub_scripts_undecodable_names_message(const QStringList &readable_paths
            QStringLiteral("\nRename them by hand and press the button again. Nothing was changed.");
 }
 
+QString dpkg_query_failure(int code, const QString &first_error_line)
+{
+    if (code == 1 && !first_error_line.isEmpty())
+        return QStringLiteral("dpkg -S printed a warning or an error besides its answer");
+    return code >= 0 ? QStringLiteral("dpkg -S failed with exit status %1").arg(code)
+                     : QStringLiteral("dpkg -S was killed by signal %1").arg(-code);
+}
+
 QString deep_clean_dpkg_failed_message(int code, const QString &first_error_line)
 {
-    const QString what = code >= 0 ? QStringLiteral("failed with exit status %1").arg(code)
-                                   : QStringLiteral("was killed by signal %1").arg(-code);
     const QString said = first_error_line.isEmpty() ? QStringLiteral("dpkg printed no error message.")
                                                     : QStringLiteral("dpkg said: ") + first_error_line;
-    return QStringLiteral("dpkg -S ") + what +
+    // Exit 1 with a warning is the damaged database of an interrupted dpkg run,
+    // which the user can mend; the other failures are described by dpkg itself.
+    const QString repair = code == 1 && !first_error_line.isEmpty() ? DPKG_DATABASE_REPAIR_HINT : QString();
+    return dpkg_query_failure(code, first_error_line) +
            QStringLiteral(", so the scripts in /etc/grub.d that no package owns cannot be told apart from the "
                           "packaged ones. Nothing was changed.\n\n") +
-           said;
+           said + repair;
 }
 
 CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &esp, OldGrub old_grub)

@@ -35,8 +35,12 @@ QString grub_scripts_unreadable_message(const QString &error);
 // odd bytes shown as \xNN.
 QString grub_scripts_undecodable_names_message(const QStringList &readable_paths);
 
-// Without a trustworthy answer from dpkg every script might count as foreign;
-// `code` is the exit status, or minus the signal that killed it.
+// What went wrong with `dpkg -S`, as "dpkg -S failed with exit status 2";
+// `code` is the exit status, or minus the signal that killed it, and
+// `first_error_line` the line that made its answer unusable (may be empty).
+QString dpkg_query_failure(int code, const QString &first_error_line);
+
+// Without a trustworthy answer from dpkg every script might count as foreign.
 QString deep_clean_dpkg_failed_message(int code, const QString &first_error_line);
 
 // `foreign` are full paths; `esp` is the ESP's mount point.

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "actions/deep_clean_plan.h"
 #include "actions/grub_scripts_survey.h"
 #include "exec/text_decode.h"
 #include "exec/tool_query.h"
@@ -330,8 +331,13 @@ MachineFacts gather_machine_facts(const QString &root)
     if (!listing.error) {
         try {
             facts.unowned_scripts = unowned_paths(listing.paths);
-        } catch (const DpkgQueryError &) {
-            // A broken package database answers nothing about ownership.
+        } catch (const DpkgQueryError &failure) {
+            // A damaged package database answers nothing about ownership.
+            const QString said = failure.first_error_line().isEmpty()
+                                     ? QStringLiteral("it printed no error message")
+                                     : QStringLiteral("dpkg said: ") + failure.first_error_line();
+            facts.script_owners_unreadable =
+                dpkg_query_failure(failure.code(), failure.first_error_line()) + QStringLiteral(" (%1)").arg(said);
         }
     }
     return facts;
@@ -551,6 +557,14 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
                                              "to a backup (unless you added them yourself).")
                                   .arg(names.join(QStringLiteral(", ")))));
         }
+    }
+
+    if (facts.script_owners_unreadable) {
+        lines.append(warn(QStringLiteral("The owners of the scripts in /etc/grub.d could not be read, so no script is "
+                                         "called foreign: %1. → repair the package database (a missing files "
+                                         "list comes back when its package is reinstalled with apt install "
+                                         "--reinstall), then press 1 again.")
+                              .arg(*facts.script_owners_unreadable)));
     }
 
     bool problem = false;

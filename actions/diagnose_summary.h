@@ -89,7 +89,10 @@ struct MachineFacts {
     std::optional<qint64> newest_module_mtime; // in /boot/grub/x86_64-efi
     std::optional<bool> secure_boot;
     std::optional<bool> menu_offers_windows;    // nullopt: grub.cfg unreadable
-    std::optional<QStringList> unowned_scripts; // nullopt: dpkg missing
+    std::optional<QStringList> unowned_scripts; // nullopt: dpkg missing or no answer
+    // Why dpkg gave no usable answer about the scripts' owners ("dpkg -S failed
+    // with exit status 2 (dpkg said: ...)"); then unowned_scripts is nullopt.
+    std::optional<QString> script_owners_unreadable;
 };
 
 // Reads the facts of the machine under `root` ("" for the real one). Worker

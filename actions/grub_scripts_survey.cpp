@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include "actions/deep_clean_plan.h"
+#include "actions/dpkg_search_errors.h"
 #include "actions/raw_file_name.h"
 #include "exec/text_decode.h"
 #include "exec/tool_query.h"
@@ -98,19 +99,46 @@ QString first_line_of(const QString &text)
     return {};
 }
 
-// dpkg -S exits 0 when it owns every path and 1 when some path is not owned;
-// any other status (2 for a broken database or a missing file list, minus a
-// signal) is no answer at all and must never make a stock script foreign.
-bool some_path_unowned(const ProcessResult &result)
+// The patterns `dpkg -S {patterns}` names as matching nothing. Exit 0: it
+// owns every path. Exit 1 is an answer only when dpkg says nothing but its
+// "no path found" lines: a lost file list gives exit 1 and a warning, and then
+// every path of that package reads as unmatched, 00_header and 10_linux among
+// them. Any other status (2 for a broken database, minus a signal), or exit 1
+// with other text, is no answer at all and must never make a stock script foreign.
+QStringList unmatched_patterns(const ProcessResult &result, const QStringList &patterns)
 {
-    switch (result.code) {
-    case 0:
-        return false;
-    case 1:
-        return true;
-    default:
+    if (result.code == 0)
+        return {};
+    if (result.code != 1)
         throw DpkgQueryError(result.code, first_line_of(result.err));
-    }
+    const DpkgSearchErrors errors = read_dpkg_search_errors(result.err, patterns);
+    if (!errors.other.isEmpty())
+        throw DpkgQueryError(result.code, errors.other);
+    return errors.unmatched;
+}
+
+// The answer of a call about one path alone: not owned only when dpkg exited 1
+// naming that path and nothing else.
+bool path_unowned(const ProcessResult &result, const QString &path)
+{
+    const QString pattern = dpkg_search_argument(path);
+    const QStringList unmatched = unmatched_patterns(result, {pattern});
+    if (result.code == 0)
+        return false;
+    if (unmatched != QStringList{pattern})
+        throw DpkgQueryError(result.code, first_line_of(result.err));
+    return true;
+}
+
+// A call about several paths: whether some path is not owned. What it names is
+// read only to refuse on a warning; which paths are not owned is asked again.
+bool some_path_unowned(const ProcessResult &result, const QStringList &paths)
+{
+    QStringList patterns;
+    for (const QString &path : paths)
+        patterns << dpkg_search_argument(path);
+    unmatched_patterns(result, patterns);
+    return result.code == 1;
 }
 
 // dpkg prints "grub-common: /etc/grub.d/10_linux" (or "diversion by x from:
@@ -190,7 +218,7 @@ std::optional<QStringList> unowned_paths_one_by_one(const QStringList &paths)
         const auto result = query_tool(dpkg_search_argv({path}));
         if (!result)
             return std::nullopt;
-        if (some_path_unowned(*result))
+        if (path_unowned(*result, path))
             unowned << path;
     }
     return unowned;
@@ -203,10 +231,10 @@ std::optional<QStringList> unowned_paths(const QStringList &paths)
     const auto all = query_tool(dpkg_search_argv(paths));
     if (!all)
         return std::nullopt;
-    if (!some_path_unowned(*all))
-        return QStringList();
     if (paths.size() == 1)
-        return paths;
+        return path_unowned(*all, paths.front()) ? paths : QStringList();
+    if (!some_path_unowned(*all, paths))
+        return QStringList();
 
     // One call for the paths dpkg named, which then normally exits 0, and one
     // call per other path, all side by side.
@@ -227,25 +255,24 @@ std::optional<QStringList> unowned_paths(const QStringList &paths)
     QSet<QString> unowned;
     const size_t first_suspect = likely_owned.isEmpty() ? 0 : 1;
     for (qsizetype i = 0; i < suspects.size(); ++i) {
-        if (some_path_unowned(*results[first_suspect + static_cast<size_t>(i)]))
+        if (path_unowned(*results[first_suspect + static_cast<size_t>(i)], suspects[i]))
             unowned.insert(suspects[i]);
     }
-    if (!likely_owned.isEmpty() && some_path_unowned(*results[0])) {
-        // The guess was wrong: ask about each one.
-        if (likely_owned.size() == 1) {
+    if (likely_owned.size() == 1) {
+        if (path_unowned(*results[0], likely_owned.front()))
             unowned.insert(likely_owned.front());
-        } else {
-            QList<QStringList> singles;
-            for (const QString &path : likely_owned)
-                singles << dpkg_search_argv({path});
-            const auto single_results = query_side_by_side(singles);
-            for (qsizetype i = 0; i < likely_owned.size(); ++i) {
-                const auto &result = single_results[static_cast<size_t>(i)];
-                if (!result)
-                    return std::nullopt;
-                if (some_path_unowned(*result))
-                    unowned.insert(likely_owned[i]);
-            }
+    } else if (!likely_owned.isEmpty() && some_path_unowned(*results[0], likely_owned)) {
+        // The guess was wrong: ask about each one.
+        QList<QStringList> singles;
+        for (const QString &path : likely_owned)
+            singles << dpkg_search_argv({path});
+        const auto single_results = query_side_by_side(singles);
+        for (qsizetype i = 0; i < likely_owned.size(); ++i) {
+            const auto &result = single_results[static_cast<size_t>(i)];
+            if (!result)
+                return std::nullopt;
+            if (path_unowned(*result, likely_owned[i]))
+                unowned.insert(likely_owned[i]);
         }
     }
 

@@ -35,7 +35,9 @@ GrubScriptListing list_grub_scripts(const QString &listed_dir);
 QString dpkg_search_argument(const QString &path);
 
 // `dpkg -S` ran but did not answer: any exit status but 0 (every path owned)
-// and 1 (some path not owned), such as 2 for a broken database, or a signal.
+// and 1 (some path not owned), such as 2 for a broken database, or a signal;
+// or exit 1 with a warning or an error besides its "no path found" lines, as
+// when a package's file list is missing and all of its files read as unowned.
 // Counting its paths as not owned would quarantine the stock scripts.
 class DpkgQueryError : public std::runtime_error {
 public:
@@ -48,16 +50,16 @@ private:
     QString first_error_line_;
 };
 
-// The paths of `paths` for which `dpkg -S {path}` exits with 1, in the order
-// given; nullopt when dpkg is not installed. Throws DpkgQueryError when a call
-// exits with anything but 0 or 1, and ToolStartError when dpkg is there but
-// cannot be started.
+// The paths of `paths` for which `dpkg -S {path}` exits with 1 and says only
+// that no path matches, in the order given; nullopt when dpkg is not installed.
+// Throws DpkgQueryError when a call exits with anything but 0 or 1, or with 1
+// and any other text, and ToolStartError when dpkg is there but cannot be started.
 //
 // One call asks about all paths together (exit 0: every path is owned); only
 // when it exits 1 are the paths asked about one by one, side by side, guided by
 // what that call printed but never trusting it: a path counts as owned only
 // when a call that included it exited 0, and as not owned only when a call
-// about it alone exited 1.
+// about it alone exited 1 naming it as matching nothing.
 std::optional<QStringList> unowned_paths(const QStringList &paths);
 
 // The same answer from one `dpkg -S` per path, one after another: the plain

@@ -14,3 +14,14 @@ inline const QString CLOSE_WHEN_DONE_BUTTON = QStringLiteral("Close when done");
 QString close_while_running_text(const CommandStep &running);
 QString close_when_done_note();
 QString quit_requested_note(int signal_number);
+// "Keep Ostrel open" after "Close when done": the earlier note no longer holds.
+QString close_cancelled_note();
+
+// A close was pending, but the commands did not all succeed: the window stays,
+// so that the failure is seen before anyone reboots.
+QString stayed_open_note();
+// `saved_log` is where the log was written for a quit asked from outside the
+// window (a logout may never show it), `save_error` why it could not be; both
+// empty for a close from the window.
+QString stayed_open_text(const QString &saved_log, const QString &save_error);
+QString stayed_open_stderr_line(const QString &saved_log, const QString &save_error);

@@ -30,3 +30,11 @@ QString write_text_file_atomically(const QString &path, const QString &text)
         return file.errorString();
     return {};
 }
+
+QString unattended_log_dir(const QString &xdg_state_home, const QString &home)
+{
+    // The base directory specification says a relative path is to be ignored.
+    if (xdg_state_home.startsWith(QLatin1Char('/')))
+        return xdg_state_home + QStringLiteral("/ostrel");
+    return home;
+}

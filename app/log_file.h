@@ -19,3 +19,8 @@ QString save_log_failed_text(const QString &path, const QString &reason);
 // `path`, so a failure leaves neither a half-written log nor a damaged older
 // file. Returns the reason of a failure, or an empty string.
 QString write_text_file_atomically(const QString &path, const QString &text);
+
+// Where a log is kept that no one chose a place for (the program asked to quit
+// at logout after a failure): $XDG_STATE_HOME/ostrel when that variable names
+// an absolute folder, else the home folder.
+QString unattended_log_dir(const QString &xdg_state_home, const QString &home);

@@ -258,8 +258,11 @@ QWidget *Ostrel::build_progress_panel()
     layout->setContentsMargins(0, 12, 0, 0);
     layout->setSpacing(4);
 
+    // A step's description holds file names ("Quarantine {name}"), which must
+    // never be read as markup.
     progress_command_ = new QLabel;
     progress_command_->setObjectName(QStringLiteral("progress_command"));
+    progress_command_->setTextFormat(Qt::PlainText);
     progress_command_->setWordWrap(true);
     layout->addWidget(progress_command_);
 
@@ -273,11 +276,13 @@ QWidget *Ostrel::build_progress_panel()
     row->addWidget(progress_bar_, 1);
     progress_step_ = new QLabel;
     progress_step_->setObjectName(QStringLiteral("progress_step"));
+    progress_step_->setTextFormat(Qt::PlainText);
     row->addWidget(progress_step_);
     layout->addLayout(row);
 
     progress_elapsed_ = new QLabel;
     progress_elapsed_->setObjectName(QStringLiteral("progress_elapsed"));
+    progress_elapsed_->setTextFormat(Qt::PlainText);
     layout->addWidget(progress_elapsed_);
 
     // The worker posts nothing while a command runs; this timer on the UI
@@ -371,14 +376,20 @@ void Ostrel::set_buttons_enabled(bool enabled)
         button->setEnabled(enabled);
 }
 
+// Message texts carry file names, device labels and tools' output: shown as
+// plain text, a name such as "<font size=7>ALL DONE" cannot dress up as Ostrel's own words.
 void Ostrel::inform(const QString &text)
 {
-    QMessageBox::information(this, APP_TITLE, text);
+    QMessageBox box(QMessageBox::Information, APP_TITLE, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void Ostrel::show_error(const QString &title, const QString &text)
 {
-    QMessageBox::critical(this, title, text);
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void Ostrel::step_started(int index, int count, const CommandStep &step)
@@ -398,9 +409,41 @@ void Ostrel::sequence_ended()
     elapsed_timer_->stop();
     progress_panel_->hide();
     sequence_changes_system_ = false;
+    if (!close_when_done_)
+        return;
     // Posted, so that what the completion callback logged is in the view first.
-    if (close_when_done_)
+    if (changes_succeeded_)
         queue_->post([this] { close(); });
+    else
+        queue_->post([this] { stay_open_after_failure(); });
+}
+
+OnReport Ostrel::noting_outcome(OnReport on_report)
+{
+    return [this, on_report = std::move(on_report)](const SequenceReport &report) {
+        changes_succeeded_ = report.all_ok;
+        if (on_report)
+            on_report(report);
+    };
+}
+
+void Ostrel::stay_open_after_failure()
+{
+    close_when_done_ = false;
+    QString saved_log;
+    QString save_error;
+    if (quit_requested_) {
+        quit_requested_ = false;
+        const QString dir = unattended_log_dir(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
+        saved_log = QDir(dir).filePath(log_file_name(QDateTime::currentDateTime()));
+        if (!QDir().mkpath(dir))
+            save_error = QStringLiteral("cannot create the folder");
+        else
+            save_error = write_text_file_atomically(saved_log, logbox_->toPlainText() + stayed_open_note());
+        std::fputs(stayed_open_stderr_line(saved_log, save_error).toLocal8Bit().constData(), stderr);
+    }
+    append_log(stayed_open_note(), QStringLiteral("err"));
+    show_error(APP_TITLE, stayed_open_text(saved_log, save_error));
 }
 
 bool Ostrel::changing_commands_running() const
@@ -417,16 +460,26 @@ void Ostrel::closeEvent(QCloseEvent *event)
     event->ignore();
     const CommandStep running = running_step_.value_or(CommandStep{});
     QMessageBox box(QMessageBox::Warning, APP_TITLE, close_while_running_text(running), QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *keep_open = box.addButton(KEEP_OPEN_BUTTON, QMessageBox::ActionRole);
     QPushButton *close_later = box.addButton(CLOSE_WHEN_DONE_BUTTON, QMessageBox::ActionRole);
     box.setDefaultButton(keep_open);
     box.setEscapeButton(keep_open);
     box.exec();
-    if (box.clickedButton() != close_later)
+    if (box.clickedButton() != close_later) {
+        // A close asked for earlier is taken back: the user wants to stay.
+        if (close_when_done_)
+            log(close_cancelled_note(), QStringLiteral("meta"));
+        close_when_done_ = false;
+        quit_requested_ = false;
         return;
+    }
     if (!runner_.busy()) {
         // The commands ended while the question was open.
-        close();
+        if (changes_succeeded_)
+            close();
+        else
+            stay_open_after_failure();
         return;
     }
     if (!close_when_done_)
@@ -443,4 +496,5 @@ void Ostrel::request_quit(int signal_number)
     if (!close_when_done_)
         log(quit_requested_note(signal_number), QStringLiteral("warn"));
     close_when_done_ = true;
+    quit_requested_ = true;
 }

@@ -53,6 +53,8 @@ public:
     void run_privileged(const CommandSequence &commands, OnDone on_done = {});
     // The same, for an action that needs to know how each command went.
     void run_privileged_reported(const CommandSequence &commands, OnReport on_report);
+    // `on_report` preceded by noting whether the changing sequence succeeded.
+    OnReport noting_outcome(OnReport on_report);
 
     // Probes: synchronous, on the UI thread, under a busy cursor.
     QString device_of(const QString &mountpoint);
@@ -86,7 +88,7 @@ public:
 
     // A request to end the program from outside the window (SIGTERM at logout,
     // SIGINT, SIGHUP): honoured at once when nothing changes the system,
-    // otherwise as soon as the running commands have ended.
+    // otherwise as soon as the running commands have ended, if they succeeded.
     void request_quit(int signal_number);
 
 protected:
@@ -102,6 +104,7 @@ private:
     void report_restore(const PortableInstallOutcome &outcome, const NvramSnapshot &snapshot);
     bool changing_commands_running() const;
     QString chain_program() const;
+    void stay_open_after_failure();
     bool tool_available(const QString &tool) const;
     QWidget *build_progress_panel();
     void show_log_menu(const QPoint &pos);
@@ -129,5 +132,11 @@ private:
     // (one started through run_privileged): closing is then held back.
     std::optional<CommandStep> running_step_;
     bool sequence_changes_system_ = false;
+    // How the last sequence that changes the system ended, as its report said;
+    // a pending close waits for it and is kept only when it succeeded.
+    bool changes_succeeded_ = true;
     bool close_when_done_ = false;
+    // The pending close came from outside the window (a signal at logout),
+    // where a dialog may never be seen.
+    bool quit_requested_ = false;
 };

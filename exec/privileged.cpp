@@ -11,6 +11,7 @@
 bool Ostrel::confirm(const QString &title, const QList<QStringList> &argv_list, const QString &extra)
 {
     QMessageBox box(QMessageBox::Question, title, confirmation_text(argv_list, extra), QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
     // One role for both keeps them in the order added, Yes then No, whatever
     // order the desktop's button layout would give the standard Yes and No.
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::ActionRole);
@@ -54,9 +55,9 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
             show_error(APP_TITLE, chain_missing_message(machine_.path(CHAIN_PROGRAM_PATH)));
             return;
         }
-        started = runner_.run_supervised(chain, commands, std::move(on_report));
+        started = runner_.run_supervised(chain, commands, noting_outcome(std::move(on_report)));
     } else {
-        started = runner_.run_sequence_reported({pkexec_step(commands, pkexec)}, std::move(on_report));
+        started = runner_.run_sequence_reported({pkexec_step(commands, pkexec)}, noting_outcome(std::move(on_report)));
     }
     // Set only when the runner took the sequence; sequence_ended() clears it.
     if (started)

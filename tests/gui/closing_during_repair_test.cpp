@@ -6,10 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -290,8 +294,8 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
                 << printed.toStdString();
             EXPECT_TRUE(printed.contains(QStringLiteral("could leave the system unable to boot")));
             EXPECT_TRUE(printed.contains(QStringLiteral("|Keep Ostrel open,Close when done\n")));
-            EXPECT_TRUE(
-                printed.contains(QStringLiteral("Ostrel will close as soon as the running commands have ended.")));
+            EXPECT_TRUE(printed.contains(QStringLiteral("Ostrel will close as soon as the running commands have ended, "
+                                                        "unless one of them fails.")));
         } else {
             const int number = c.end == End::Term ? SIGTERM : c.end == End::CtrlC ? SIGINT : SIGHUP;
             EXPECT_TRUE(printed.contains(QStringLiteral("Asked to quit (signal %1) while commands that change the "
@@ -317,4 +321,166 @@ TEST(ClosingDuringRepair, ReadOnlyCommandsDoNotHoldTheWindow)
     EXPECT_TRUE(answers.seen().isEmpty());
     EXPECT_FALSE(window.isVisible());
     ASSERT_TRUE(wait_until([&window] { return !window.runner().busy(); }, std::chrono::milliseconds(10'000)));
+}
+
+namespace {
+
+// A changing sequence whose one command waits until `release` exists, then
+// ends as `script_end` says; in a window of its own, run as root or through pkexec.
+struct HeldSequence {
+    ScenarioMachine m;
+    QString release;
+    std::unique_ptr<Ostrel> window;
+
+    HeldSequence(bool as_root, const QString &script_end)
+    {
+        for (const char *tool : {"sh", "sleep"})
+            m.link_real(QString::fromLatin1(tool));
+        if (!as_root)
+            m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        m.use();
+        release = m.root_path(QStringLiteral("/release"));
+        window = std::make_unique<Ostrel>(m.machine(as_root ? 0 : 1000));
+        window->show();
+        settle();
+        window->run_privileged({{QStringLiteral("Reinstall GRUB"),
+                                 {QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("while [ ! -e ") + shell_quote(release) +
+                                      QStringLiteral(" ]; do sleep 0.05; done; ") + script_end}}});
+    }
+    bool end_and_settle()
+    {
+        QFile(release).open(QIODevice::WriteOnly);
+        const bool ended = wait_until([this] { return !window->runner().busy(); });
+        // The posted close, or the dialog after a failure, comes after the sequence's last lines.
+        for (int i = 0; i < 5; ++i)
+            settle();
+        return ended;
+    }
+};
+
+// What the program writes to standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const QByteArray path = QFile::encodeName(dir_.filePath(QStringLiteral("stderr")));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StderrCapture() { restore(); }
+    QString text()
+    {
+        restore();
+        QFile file(dir_.filePath(QStringLiteral("stderr")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryDir dir_;
+    int saved_ = -1;
+};
+
+} // namespace
+
+// A close that waits for the commands is for a repair that worked. After a
+// failure the window stays, says why, and shows the failure in a dialog; asked
+// to quit from outside (logout), where no one may see the window, it also
+// keeps the log in a file and says where on standard error.
+TEST(ClosingDuringRepair, AFailedSequenceKeepsTheWindowOpenAndShowsTheFailure)
+{
+    QTemporaryDir state;
+    const QByteArray saved_state_home = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const QString log_dir = state.filePath(QStringLiteral("ostrel"));
+    for (const bool as_root : {true, false}) {
+        for (const bool by_signal : {false, true}) {
+            SCOPED_TRACE(std::string(as_root ? "root" : "pkexec") + (by_signal ? " / signal" : " / close"));
+            QDir(log_dir).removeRecursively();
+            HeldSequence held(as_root, QStringLiteral("echo 'grub-install: error: disk not found.' >&2; exit 1"));
+            Ostrel &window = *held.window;
+            DialogAnswers answers;
+            std::unique_ptr<StderrCapture> errors;
+            if (by_signal) {
+                errors = std::make_unique<StderrCapture>();
+                window.request_quit(SIGTERM);
+            } else {
+                answers.click(CLOSE_WHEN_DONE_BUTTON);
+                EXPECT_FALSE(window.close());
+            }
+            answers.press(QMessageBox::Ok);
+            ASSERT_TRUE(held.end_and_settle());
+            ASSERT_TRUE(wait_until([&answers] { return answers.all_used(); }));
+            settle();
+
+            EXPECT_TRUE(window.isVisible());
+            const QString log = log_text(window);
+            EXPECT_TRUE(log.contains(QStringLiteral("[ !! ] Finished, but with errors")));
+            EXPECT_TRUE(log.endsWith(stayed_open_note())) << log.toStdString();
+            const SeenDialog &failure = answers.seen().last();
+            EXPECT_EQ(failure.kind, QStringLiteral("critical"));
+            EXPECT_EQ(failure.text_format, Qt::PlainText);
+            const QStringList saved = QDir(log_dir).entryList({QStringLiteral("ostrel-log-*.txt")}, QDir::Files);
+            if (!by_signal) {
+                EXPECT_EQ(failure.text, stayed_open_text({}, {}));
+                EXPECT_TRUE(saved.isEmpty());
+                continue;
+            }
+            ASSERT_EQ(saved.size(), 1);
+            const QString path = QDir(log_dir).filePath(saved.first());
+            EXPECT_EQ(failure.text, stayed_open_text(path, {}));
+            // Qt may have warnings of its own to print there.
+            const QString printed = errors->text();
+            EXPECT_TRUE(printed.contains(stayed_open_stderr_line(path, {}))) << printed.toStdString();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString kept = QString::fromUtf8(file.readAll());
+            EXPECT_TRUE(kept.contains(QStringLiteral("grub-install: error: disk not found.")));
+            EXPECT_TRUE(kept.contains(QStringLiteral("Asked to quit (signal 15)")));
+            EXPECT_TRUE(kept.endsWith(stayed_open_note()));
+        }
+    }
+    qputenv("XDG_STATE_HOME", saved_state_home);
+}
+
+// "Keep Ostrel open" answers the later question: a close asked for earlier,
+// from the window or by a signal, no longer happens when the commands end well.
+TEST(ClosingDuringRepair, KeepOpenTakesBackAnEarlierClose)
+{
+    for (const bool by_signal : {false, true}) {
+        SCOPED_TRACE(by_signal ? "signal" : "close when done");
+        HeldSequence held(true, QStringLiteral("exit 0"));
+        Ostrel &window = *held.window;
+        DialogAnswers answers;
+        if (by_signal) {
+            window.request_quit(SIGTERM);
+        } else {
+            answers.click(CLOSE_WHEN_DONE_BUTTON);
+            EXPECT_FALSE(window.close());
+        }
+        answers.click(KEEP_OPEN_BUTTON);
+        EXPECT_FALSE(window.close());
+        ASSERT_TRUE(held.end_and_settle());
+
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(answers.all_used());
+        EXPECT_EQ(answers.unexpected(), 0);
+        for (const SeenDialog &dialog : answers.seen())
+            EXPECT_EQ(dialog.text_format, Qt::PlainText) << dialog.text.toStdString();
+        const QString log = log_text(window);
+        EXPECT_TRUE(log.contains(close_cancelled_note())) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("[ OK ] Changes written, process complete.")));
+    }
 }

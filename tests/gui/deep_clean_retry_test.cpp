@@ -163,7 +163,8 @@ void run_three_presses(uid_t euid)
     m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
     m.stub_script(QStringLiteral("dpkg"),
                   "shift\nfor p in \"$@\"; do case \"$p\" in /etc/grub.d/00_header|/etc/grub.d/10_linux) "
-                  "printf 'grub-common: %s\\n' \"$p\" ;; *) s=1 ;; esac; done\nexit ${s:-0}\n");
+                  "printf 'grub-common: %s\\n' \"$p\" ;; *) s=1; printf 'dpkg-query: no path found matching pattern "
+                  "%s\\n' \"$p\" >&2 ;; esac; done\nexit ${s:-0}\n");
     m.stub_script(QStringLiteral("update-grub"), UPDATE_GRUB);
     m.use();
 

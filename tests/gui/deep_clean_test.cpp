@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include "exec/shell_quote.h"
+#include "support/dpkg_database_copy.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -45,7 +47,9 @@ struct DeepCleanMachine {
         m.stub_script(QStringLiteral("dpkg"),
                       "shift\nstatus=0\nfor p in \"$@\"; do\n  printf '%s\\n' \"$p\" >> " +
                           shell_quote(m.root_path(QStringLiteral("/asked"))).toUtf8() + "\n  case \"$p\" in " +
-                          patterns + ") status=1 ;; *) printf 'pkg: %s\\n' \"$p\" ;; esac\ndone\nexit $status\n");
+                          patterns +
+                          ") status=1; printf 'dpkg-query: no path found matching pattern %s\\n' \"$p\" >&2 ;;\n"
+                          "  *) printf 'pkg: %s\\n' \"$p\" ;; esac\ndone\nexit $status\n");
     }
     // A dpkg that notes what it is asked about, then runs `body` (a failure).
     void dpkg_failing(const QByteArray &body)
@@ -137,6 +141,43 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
                   shell_quote(script_line) +
                   QStringLiteral("\n[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n"
                                  "GRUB rebuilt from scratch. Reboot to verify the menu.\n"));
+}
+
+// A script whose name is markup: shown as rich text, the progress line would
+// read "ALL DONE, SAFE TO REBOOT" in large red letters while the clean runs.
+TEST_F(DeepClean, AScriptNamedAsMarkupIsShownAsItsPlainName)
+{
+    const QString name = QStringLiteral("<font size=7 color=red>ALL DONE, SAFE TO REBOOT");
+    script(QStringLiteral("00_header"));
+    script(name);
+    dpkg_owning_all_but({name});
+    // The quarantine of that script waits, so the progress line can be read while it runs.
+    const QString release = m.root_path(QStringLiteral("/release"));
+    m.stub_script(QStringLiteral("mv"), "case \"$*\" in *'ALL DONE'*) while [ ! -e " + shell_quote(release).toUtf8() +
+                                            " ]; do /bin/sleep 0.05; done ;; esac\n");
+    Ostrel window(m.machine(0));
+    window.show();
+    settle();
+    auto *progress = window.findChild<QLabel *>(QStringLiteral("progress_command"));
+    ASSERT_NE(progress, nullptr);
+
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes);
+    action_button(window, 7)->click();
+    const bool shown = wait_until([progress] { return progress->text().contains(QLatin1String("ALL DONE")); });
+    QFile(release).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(progress->text(), QStringLiteral("Quarantine ") + name);
+    EXPECT_EQ(progress->textFormat(), Qt::PlainText);
+    ASSERT_TRUE(wait_for_log(window, QStringLiteral("Reboot to verify the menu.")));
+    ASSERT_TRUE(wait_idle(window));
+
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
+    EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("\n    ") + name + QLatin1Char('\n')));
+    EXPECT_EQ(answers.seen()[0].text_format, Qt::PlainText);
+    EXPECT_EQ(m.calls_of(QStringLiteral("mv")).value(0),
+              (QStringList{"mv", "--backup=numbered", "/etc/grub.d/" + name, "/var/backups/ostrel/"}));
 }
 
 TEST_F(DeepClean, TwoForeignScriptsAsRootAreQuarantinedInSortedOrderAndSubfoldersIgnored)
@@ -365,6 +406,44 @@ TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         }
     }
+}
+
+// After an interrupted dpkg run grub-common's file list is gone; the host's
+// real dpkg, reading a copy of its database, then answers "not owned" (exit 1)
+// for 00_header and 10_linux too, after a warning. Moving them would leave a
+// menu that boots nothing.
+TEST(DeepCleanRefusal, DamagedPackageDatabaseShowsDpkgsWarningAndNothingRuns)
+{
+    DpkgDatabaseCopy database({QStringLiteral("grub-common")});
+    if (!QFile::exists(QStringLiteral("/usr/bin/dpkg")) || !database.complete())
+        GTEST_SKIP() << "needs dpkg and grub-common on the host";
+    ASSERT_TRUE(database.remove_files_list(QStringLiteral("grub-common")));
+    DeepCleanMachine t;
+    t.prepare();
+    for (const char *name : {"00_header", "06_bootrepair", "10_linux", "30_os-prober"})
+        t.script(QString::fromUtf8(name));
+    t.m.stub_script(QStringLiteral("dpkg"), database.wrapper_script());
+    Ostrel window(t.m.machine(0));
+    settle();
+    const QString before = log_text(window);
+    t.m.forget_calls();
+
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    action_button(window, 7)->click();
+    settle();
+
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("dpkg -S printed a warning or an error besides its answer, so the scripts in /etc/grub.d "
+                             "that no package owns cannot be told apart from the packaged ones. Nothing was "
+                             "changed.\n\ndpkg said: dpkg-query: warning: files list file for package 'grub-common' "
+                             "missing; assuming package has no files currently installed\n\nRepair the package "
+                             "database first (a missing files list comes back when its package is reinstalled with "
+                             "apt install --reinstall), then press the button again."));
+    EXPECT_TRUE(t.calls_after_survey().isEmpty());
+    EXPECT_EQ(log_text(window), before);
 }
 
 } // namespace

@@ -62,7 +62,8 @@ void grub_scripts(ScenarioMachine &m)
     m.write_file(QStringLiteral("/etc/grub.d/06_bootrepair"), "#!/bin/sh\n");
     m.write_file(QStringLiteral("/boot/grub/grub.cfg"), "menuentry 'Linux Mint' {}\n");
     // Owns 10_linux only.
-    m.stub_script(QStringLiteral("dpkg"), "for p in \"$@\"; do case $p in *06_bootrepair) exit 1 ;; esac; done\n");
+    m.stub_script(QStringLiteral("dpkg"), "for p in \"$@\"; do case $p in *06_bootrepair) echo \"dpkg-query: no path "
+                                          "found matching pattern $p\" >&2; exit 1 ;; esac; done\n");
 }
 
 void yes(DialogAnswers &answers)

@@ -15,6 +15,7 @@
 #include "exec/shell_quote.h"
 #include "exec/tool_query.h"
 #include "exec/which.h"
+#include "support/dpkg_database_copy.h"
 #include "support/scenario_machine.h"
 
 namespace {
@@ -161,6 +162,63 @@ TEST(HostDpkg, FastAnswerIsThePerPathAnswer)
     }
 }
 
+// ---- the host's real dpkg on a damaged copy of its database ---------------
+
+// The scripts grub-common installs in /etc/grub.d, as its file list names them.
+QStringList packaged_scripts(const DpkgDatabaseCopy &database)
+{
+    QFile list(database.admindir() + QStringLiteral("/info/grub-common.list"));
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    QStringList scripts;
+    for (const QString &line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(GRUB_SCRIPTS_DIR + QLatin1Char('/')) && !line.endsWith(QLatin1String("/README")))
+            scripts << line;
+    }
+    return scripts;
+}
+
+// After an interrupted dpkg run a package's file list can be gone: dpkg 1.21
+// then warns "files list file for package 'grub-common' missing; assuming
+// package has no files currently installed" and exits 1 for every path it was
+// asked about, exactly as for a script no package owns.
+TEST(DamagedDpkgDatabase, MissingFilesListRefusesInsteadOfMakingStockScriptsForeign)
+{
+    DpkgDatabaseCopy database({QStringLiteral("grub-common")});
+    const QStringList stock = packaged_scripts(database);
+    if (!which(QStringLiteral("dpkg")) || !database.complete() || stock.isEmpty())
+        GTEST_SKIP() << "needs dpkg and grub-common on the host";
+    ScenarioMachine m;
+    for (const QString &path : stock)
+        m.write_file(path, "#!/bin/sh\n");
+    m.write_file(QStringLiteral("/etc/grub.d/06_bootrepair"), "#!/bin/sh\n");
+    m.stub_script(QStringLiteral("dpkg"), database.wrapper_script());
+    m.use();
+    const QString listed = m.root_path(GRUB_SCRIPTS_DIR);
+    QStringList all = stock;
+    all << QStringLiteral("/etc/grub.d/06_bootrepair");
+
+    const GrubScriptsSurvey intact = survey_grub_scripts(listed);
+    EXPECT_EQ(intact.refusal.value_or(QString()), QString());
+    EXPECT_EQ(intact.foreign, under_grub_d({"06_bootrepair"}));
+
+    ASSERT_TRUE(database.remove_files_list(QStringLiteral("grub-common")));
+    const QString warning = QStringLiteral("dpkg-query: warning: files list file for package 'grub-common' missing; "
+                                           "assuming package has no files currently installed");
+    const GrubScriptsSurvey damaged = survey_grub_scripts(listed);
+    EXPECT_EQ(damaged.refusal.value_or(QString()), deep_clean_dpkg_failed_message(1, warning));
+    EXPECT_TRUE(damaged.foreign.isEmpty()) << damaged.foreign.join(QLatin1Char(' ')).toStdString();
+    for (const auto &ask : {unowned_paths, unowned_paths_one_by_one}) {
+        try {
+            const auto answer = ask(all);
+            ADD_FAILURE() << "answered " << answer.value_or(QStringList()).join(QLatin1Char(' ')).toStdString();
+        } catch (const DpkgQueryError &failure) {
+            EXPECT_EQ(failure.code(), 1);
+            EXPECT_EQ(failure.first_error_line(), warning);
+        }
+    }
+}
+
 // ---- stub dpkg: the answer never depends on what dpkg prints --------------
 
 struct StubDpkg : ::testing::Test {
@@ -172,7 +230,8 @@ struct StubDpkg : ::testing::Test {
         m.make_dir(QStringLiteral("/"));
         m.use();
     }
-    // `foreign` are unowned; `print` is shell code run per argument $p to make
+    // `foreign` are unowned (dpkg's "no path found" line on standard error and
+    // exit status 1, as the real one answers); `print` is shell code run per argument $p to make
     // the output say whatever the case wants; `batch_status` overrides the exit
     // status of calls with several paths. Each call is logged in one write, as
     // the calls run side by side.
@@ -184,7 +243,8 @@ struct StubDpkg : ::testing::Test {
         m.stub_script(QStringLiteral("dpkg"),
                       "shift\nprintf '%s\\036' \"$#\" >> " + shell_quote(log_path).toUtf8() +
                           "\nstatus=0\nfor p in \"$@\"; do\n  " + print + "\n  case \"$p\" in " + patterns +
-                          ") status=1 ;; esac\ndone\n" +
+                          ") status=1; printf 'dpkg-query: no path found matching pattern %s\\n' \"$p\" >&2 ;; "
+                          "esac\ndone\n" +
                           (batch_status.isEmpty() ? QByteArray() : "[ $# -gt 1 ] && exit " + batch_status + "\n") +
                           "exit $status\n");
     }
@@ -252,9 +312,10 @@ TEST_F(StubDpkg, MissingDpkgRefusesRatherThanCallingEveryScriptForeign)
     EXPECT_TRUE(empty.foreign.isEmpty());
 }
 
-// Only exit status 1 means "not owned": any other failure of dpkg refuses the
-// clean, the fast form and the one-by-one reference alike, instead of making
-// 00_header and 10_linux foreign.
+// Only exit status 1 with dpkg's "no path found" lines alone means "not owned":
+// any other failure of dpkg, or any other text with it, refuses the clean, the
+// fast form and the one-by-one reference alike, instead of making 00_header and
+// 10_linux foreign.
 TEST_F(StubDpkg, ExitStatusDecidesBetweenAnswerAndRefusal)
 {
     for (const char *name : {"00_header", "06_bootrepair", "10_linux"})
@@ -274,7 +335,8 @@ TEST_F(StubDpkg, ExitStatusDecidesBetweenAnswerAndRefusal)
     } cases[] = {
         {"every path owned", "exit 0\n", {}, {}, {}},
         {"06_bootrepair not owned",
-         "for p in \"$@\"; do case \"$p\" in *06_*) s=1 ;; esac; done\nexit ${s:-0}\n",
+         "for p in \"$@\"; do case \"$p\" in *06_*) s=1; echo \"dpkg-query: no path found matching pattern $p\" "
+         ">&2 ;; esac; done\nexit ${s:-0}\n",
          {scripts[1]},
          {},
          {}},
@@ -297,6 +359,30 @@ TEST_F(StubDpkg, ExitStatusDecidesBetweenAnswerAndRefusal)
          2,
          "dpkg -S failed with exit status 2" + refusal_tail +
              "dpkg said: dpkg-query: files list file for package 'grub-common' is missing"},
+        // What dpkg 1.21.22 printed on a copy of this host's database without grub-common.list.
+        {"file list missing",
+         "echo \"dpkg-query: warning: files list file for package 'grub-common' missing; assuming package has no "
+         "files currently installed\" >&2\nfor p in \"$@\"; do echo \"dpkg-query: no path found matching pattern "
+         "$p\" >&2; done\nexit 1\n",
+         {},
+         1,
+         "dpkg -S printed a warning or an error besides its answer" + refusal_tail +
+             "dpkg said: dpkg-query: warning: files list file for package 'grub-common' missing; assuming package "
+             "has no files currently installed\n\nRepair the package database first (a missing files list comes "
+             "back when its package is reinstalled with apt install --reinstall), then press the button again."},
+        {"exit 1 naming no path",
+         "exit 1\n",
+         {},
+         1,
+         "dpkg -S failed with exit status 1" + refusal_tail + "dpkg printed no error message."},
+        {"exit 1 naming a path not asked about",
+         "echo 'dpkg-query: no path found matching pattern /etc/grub.d/99_other' >&2\nexit 1\n",
+         {},
+         1,
+         "dpkg -S printed a warning or an error besides its answer" + refusal_tail +
+             "dpkg said: dpkg-query: no path found matching pattern /etc/grub.d/99_other\n\nRepair the package "
+             "database first (a missing files list comes back when its package is reinstalled with apt install "
+             "--reinstall), then press the button again."},
     };
     for (const auto &c : cases) {
         m.stub_script(QStringLiteral("dpkg"), "shift\n" + c.body);
@@ -376,7 +462,8 @@ TEST(QuarantineThroughShell, EveryNameArrivesIntactAndNothingElseRuns)
     m.write_file(QStringLiteral("/etc/grub.d/00_header"), "#!/bin/sh\n");
     m.write_file(QStringLiteral("/etc/grub.d/README"), "read me\n");
     m.stub_script(QStringLiteral("dpkg"),
-                  "shift\nfor p in \"$@\"; do [ \"$p\" = /etc/grub.d/00_header ] || exit 1; done\nexit 0\n");
+                  "shift\nfor p in \"$@\"; do [ \"$p\" = /etc/grub.d/00_header ] || { s=1; printf 'dpkg-query: no "
+                  "path found matching pattern %s\\n' \"$p\" >&2; }; done\nexit ${s:-0}\n");
     m.link_real(QStringLiteral("sh"));
     m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
     for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})

@@ -212,6 +212,7 @@ void DialogAnswers::poll()
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         dialog.kind = icon_kind(box->icon());
         dialog.text = box->text();
+        dialog.text_format = box->textFormat();
         // In the order the user sees them, left to right.
         QList<QAbstractButton *> buttons = box->buttons();
         std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {

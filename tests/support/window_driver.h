@@ -48,6 +48,9 @@ struct SeenDialog {
     QString title;
     QString text; // message text, the input dialog's label, or the file dialog's proposed file
     QStringList buttons;
+    // How a message box reads its text: anything but plain lets a file name
+    // such as "<font size=7>ALL DONE" render as markup.
+    Qt::TextFormat text_format = Qt::AutoText;
 };
 
 // Answers the modal dialogs that the window opens, in order, from a timer: the

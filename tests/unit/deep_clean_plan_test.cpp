@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/deep_clean_plan.h"
+#include "actions/dpkg_search_errors.h"
 #include "actions/grub_scripts_survey.h"
 
 namespace {
@@ -120,9 +121,49 @@ TEST(DeepCleanRefusalTexts, DpkgFailureNamesStatusAndFirstErrorLine)
          "dpkg -S failed with exit status 2" + middle +
              "dpkg said: dpkg-query: error: parsing file '/var/lib/dpkg/status' near line 7"},
         {-9, {}, "dpkg -S was killed by signal 9" + middle + "dpkg printed no error message."},
+        {1, {}, "dpkg -S failed with exit status 1" + middle + "dpkg printed no error message."},
+        // A warning with exit status 1 is a damaged database the user can mend.
+        {1,
+         "dpkg-query: warning: files list file for package 'grub-common' missing; assuming package has no files "
+         "currently installed",
+         "dpkg -S printed a warning or an error besides its answer" + middle +
+             "dpkg said: dpkg-query: warning: files list file for package 'grub-common' missing; assuming package "
+             "has no files currently installed\n\nRepair the package database first (a missing files list comes "
+             "back when its package is reinstalled with apt install --reinstall), then press the button again."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(deep_clean_dpkg_failed_message(c.code, c.line), c.text);
+}
+
+// dpkg 1.21 names each pattern as it received it, escapes and line breaks kept.
+TEST(DpkgSearchErrors, OnlyNoPathFoundLinesAboutThePatternsAskedAreAnAnswer)
+{
+    const QString missing_list = QStringLiteral("dpkg-query: warning: files list file for package 'grub-common' "
+                                                "missing; assuming package has no files currently installed");
+    const QString none = QStringLiteral("dpkg-query: no path found matching pattern ");
+    const QStringList asked{"/etc/grub.d/1", "/etc/grub.d/1\n2", "/etc/grub.d/1\\*", "/etc/grub.d/06_x"};
+    const struct {
+        QString err;
+        QStringList unmatched;
+        QString other;
+    } cases[] = {
+        {"", {}, ""},
+        {none + "/etc/grub.d/06_x\n", {"/etc/grub.d/06_x"}, ""},
+        {none + "/etc/grub.d/06_x", {"/etc/grub.d/06_x"}, ""},
+        {none + "/etc/grub.d/1\\*\n" + none + "/etc/grub.d/1\n2\n" + none + "/etc/grub.d/1\n",
+         {"/etc/grub.d/1\\*", "/etc/grub.d/1\n2", "/etc/grub.d/1"},
+         ""},
+        {missing_list + "\n" + none + "/etc/grub.d/06_x\n", {}, missing_list},
+        {none + "/etc/grub.d/06_x\n" + missing_list + "\n", {"/etc/grub.d/06_x"}, missing_list},
+        {none + "/etc/grub.d/99_other\n", {}, none + "/etc/grub.d/99_other"},
+        {none + "/etc/grub.d/06_x trailing\n", {}, none + "/etc/grub.d/06_x trailing"},
+        {"\n" + none + "/etc/grub.d/06_x\n\n", {"/etc/grub.d/06_x"}, ""},
+    };
+    for (const auto &c : cases) {
+        const DpkgSearchErrors errors = read_dpkg_search_errors(c.err, asked);
+        EXPECT_EQ(errors.unmatched, c.unmatched) << c.err.toStdString();
+        EXPECT_EQ(errors.other, c.other) << c.err.toStdString();
+    }
 }
 
 TEST(DeepCleanRefusalTexts, UndecodableNamesAreListedOnePerLine)

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "actions/diagnose_summary.h"
+#include "support/dpkg_database_copy.h"
 #include "support/scenario_machine.h"
 
 namespace {
@@ -235,6 +236,33 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// The foreign-script machine whose package database lost grub-common's file
+// list: the host's real dpkg, on a copy of its database, then calls every
+// script unowned, the stock ones too. No "press 7" may follow from that.
+TEST(DiagnoseSummaryFindings, DamagedPackageDatabaseIsReportedNotGuessed)
+{
+    DpkgDatabaseCopy database({QStringLiteral("grub-common")});
+    if (!QFile::exists(QStringLiteral("/usr/bin/dpkg")) || !database.complete())
+        GTEST_SKIP() << "needs dpkg and grub-common on the host";
+    ASSERT_TRUE(database.remove_files_list(QStringLiteral("grub-common")));
+    ScenarioMachine m;
+    build_state(m, QStringLiteral("foreign-script"), true);
+    m.stub_script(QStringLiteral("dpkg"), database.wrapper_script());
+
+    const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
+    EXPECT_EQ(lines, (QList<LogLine>{
+                         RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT,
+                         MINT_FIRST, SECURE_BOOT_OFF,
+                         warn("The owners of the scripts in /etc/grub.d could not be read, so no script is called "
+                              "foreign: dpkg -S printed a warning or an error besides its answer (dpkg said: "
+                              "dpkg-query: warning: files list file for package 'grub-common' missing; assuming "
+                              "package has no files currently installed). → repair the package database (a missing "
+                              "files list comes back when its package is reinstalled with apt install --reinstall), "
+                              "then press 1 again.")}));
+    for (const LogLine &line : lines)
+        EXPECT_FALSE(line.text.contains(QLatin1String("press 7"))) << line.text.toStdString();
+}
 
 // A normal user cannot look inside an ESP mounted with umask=0077: the files
 // it could not see are not reported missing.

@@ -58,3 +58,20 @@ TEST(LogFile, AnUnwritablePlaceGivesAReasonAndLeavesNoFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("plain")});
 }
+
+TEST(LogFile, UnattendedLogGoesToTheStateFolderOnlyWhenItIsAbsolute)
+{
+    const struct {
+        const char *xdg_state_home;
+        const char *dir;
+    } cases[] = {
+        {"/home/ann/.local/state", "/home/ann/.local/state/ostrel"},
+        {"", "/home/ann"},
+        {"relative/state", "/home/ann"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(unattended_log_dir(QString::fromUtf8(c.xdg_state_home), QStringLiteral("/home/ann")),
+                  QString::fromUtf8(c.dir))
+            << c.xdg_state_home;
+    }
+}
