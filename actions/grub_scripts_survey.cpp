@@ -51,6 +51,14 @@ QStringList dpkg_search_argv(const QStringList &paths)
 }
 
 // Runs the queries on a few threads of their own and waits for all of them.
+// dpkg's answers are read by their English words ("no path found matching
+// pattern"); on a desktop in another language they would be translated and
+// every unowned script taken for a failure.
+std::optional<ProcessResult> query_dpkg(const QStringList &argv)
+{
+    return query_tool(argv, {{QByteArrayLiteral("LC_ALL"), QByteArrayLiteral("C")}});
+}
+
 // Each dpkg reads the whole package database, partly waiting on the disk, so
 // even on two cores four of them overlap well. Nothing is shared but the
 // atomic index and each query's own result slot.
@@ -63,7 +71,7 @@ std::vector<std::optional<ProcessResult>> query_side_by_side(const QList<QString
     auto work = [&] {
         for (size_t i = next++; i < count; i = next++) {
             try {
-                results[i] = query_tool(queries.at(static_cast<qsizetype>(i)));
+                results[i] = query_dpkg(queries.at(static_cast<qsizetype>(i)));
             } catch (...) {
                 failures[i] = std::current_exception();
             }
@@ -215,7 +223,7 @@ std::optional<QStringList> unowned_paths_one_by_one(const QStringList &paths)
 {
     QStringList unowned;
     for (const QString &path : paths) {
-        const auto result = query_tool(dpkg_search_argv({path}));
+        const auto result = query_dpkg(dpkg_search_argv({path}));
         if (!result)
             return std::nullopt;
         if (path_unowned(*result, path))
@@ -228,7 +236,7 @@ std::optional<QStringList> unowned_paths(const QStringList &paths)
 {
     if (paths.isEmpty())
         return QStringList();
-    const auto all = query_tool(dpkg_search_argv(paths));
+    const auto all = query_dpkg(dpkg_search_argv(paths));
     if (!all)
         return std::nullopt;
     if (paths.size() == 1)

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -64,13 +65,19 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
         sequence_changes_system_ = true;
 }
 
-// The installed runner; a build run from its own folder (scripts/run-app under
-// sudo) has it beside the program.
+// The runner installed with the program: by its Debian package's path, or, for
+// an install under another prefix (`cmake --install`, /usr/local) or a build run
+// from its own folder (scripts/run-app under sudo), beside the program.
 QString Ostrel::chain_program() const
 {
     const QString installed = machine_.path(CHAIN_PROGRAM_PATH);
-    if (is_executable_file(installed))
-        return installed;
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/ostrel-chain");
-    return machine_.root.isEmpty() && is_executable_file(beside) ? beside : QString();
+    if (is_executable_file(installed) || !machine_.root.isEmpty())
+        return is_executable_file(installed) ? installed : QString();
+    const QString here = QCoreApplication::applicationDirPath();
+    for (const QString &beside : {here + QStringLiteral("/../libexec/ostrel/ostrel-chain"),
+                                  here + QStringLiteral("/ostrel-chain")}) {
+        if (is_executable_file(beside))
+            return QFileInfo(beside).canonicalFilePath();
+    }
+    return {};
 }

@@ -126,7 +126,24 @@ struct ChildOutputs {
     int report = -1;
 };
 
-Spawned spawn(const QString &program, const QStringList &argv, const ChildOutputs &outputs)
+// Our environment with `overrides` put in place of the variables of the same name.
+std::vector<QByteArray> child_environment(const QList<QPair<QByteArray, QByteArray>> &overrides)
+{
+    std::vector<QByteArray> entries;
+    for (char **entry = environ; *entry != nullptr; ++entry) {
+        const QByteArray text(*entry);
+        const bool replaced = std::any_of(overrides.begin(), overrides.end(),
+                                          [&text](const auto &pair) { return text.startsWith(pair.first + '='); });
+        if (!replaced)
+            entries.push_back(text);
+    }
+    for (const auto &[name, value] : overrides)
+        entries.push_back(name + '=' + value);
+    return entries;
+}
+
+Spawned spawn(const QString &program, const QStringList &argv, const ChildOutputs &outputs,
+              const QList<QPair<QByteArray, QByteArray>> &environment)
 {
     std::vector<QByteArray> encoded;
     encoded.reserve(static_cast<size_t>(argv.size()));
@@ -158,9 +175,16 @@ Spawned spawn(const QString &program, const QStringList &argv, const ChildOutput
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
 
+    std::vector<QByteArray> env_entries = child_environment(environment);
+    std::vector<char *> env;
+    for (QByteArray &entry : env_entries)
+        env.push_back(entry.data());
+    env.push_back(nullptr);
+
     Spawned result;
     const QByteArray path = QFile::encodeName(program);
-    result.error = posix_spawn(&result.pid, path.constData(), &actions, &attr, args.data(), environ);
+    result.error = posix_spawn(&result.pid, path.constData(), &actions, &attr, args.data(),
+                               environment.isEmpty() ? environ : env.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     return result;
@@ -433,7 +457,7 @@ ProcessResult run_process(const QStringList &argv, const ProcessOptions &options
                                               : child_outputs.report) = fd;
     }
 
-    const Spawned child = spawn(program, argv, child_outputs);
+    const Spawned child = spawn(program, argv, child_outputs, options.environment);
     if (child.error != 0) {
         // Found on PATH, so ENOENT here is a missing interpreter, not a missing tool.
         result.failure = errno_text(QStringLiteral("cannot start ") + argv.front(), child.error);

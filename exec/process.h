@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +65,8 @@ struct ProcessOptions {
     // The child writes into our own standard output and standard error instead
     // of files of ours; nothing is captured.
     bool inherit_output = false;
+    // Variables the child gets on top of our environment ("LC_ALL", "C").
+    QList<QPair<QByteArray, QByteArray>> environment;
 };
 
 // Starts argv[0] through PATH without a shell (the same lookup as which()),

@@ -34,9 +34,11 @@ void set_query_timeout(std::chrono::milliseconds timeout)
     timeout_ms.store(timeout.count());
 }
 
-std::optional<ProcessResult> query_tool(const QStringList &argv)
+std::optional<ProcessResult> query_tool(const QStringList &argv,
+                                        const QList<QPair<QByteArray, QByteArray>> &environment)
 {
     ProcessOptions options;
+    options.environment = environment;
     options.timeout = query_timeout();
     // A query runs with our own rights, so the kill is never refused; only
     // a child stuck in the kernel can outlast it, and then not for long.

@@ -35,4 +35,6 @@ void set_query_timeout(std::chrono::milliseconds timeout);
 
 // A short read-only query run to its end on the calling thread, bounded by
 // query_timeout(), without logging. nullopt when the tool is not installed.
-std::optional<ProcessResult> query_tool(const QStringList &argv);
+// `environment`: variables the tool gets on top of ours.
+std::optional<ProcessResult> query_tool(const QStringList &argv,
+                                        const QList<QPair<QByteArray, QByteArray>> &environment = {});

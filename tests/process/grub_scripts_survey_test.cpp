@@ -280,6 +280,25 @@ TEST_F(StubDpkg, HonestOutputAsksOnceWhenAllOwnedAndOnlyAboutSuspectsOtherwise)
     EXPECT_EQ(call_sizes(), (QList<int>{1, 1, 10, 12}));
 }
 
+// dpkg's answers are read by their English words: on a desktop in another
+// language every call must still be made in the C locale.
+TEST_F(StubDpkg, EveryCallIsMadeInTheCLocale)
+{
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    const QString seen = m.root_path(QStringLiteral("/lc_all"));
+    install({TWELVE[2]}, "printf '%s\\n' \"$LC_ALL\" >> " + shell_quote(seen).toUtf8() +
+                             "\n  case \"$p\" in *06_*) ;; *) printf 'pkg: %s\\n' \"$p\" ;; esac");
+    EXPECT_EQ(unowned_paths(TWELVE), QStringList{TWELVE[2]});
+    qputenv("LC_ALL", saved);
+    QFile file(seen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArrayList locales = file.readAll().trimmed().split('\n');
+    EXPECT_GE(locales.size(), 12);
+    for (const QByteArray &locale : locales)
+        EXPECT_EQ(locale, "C");
+}
+
 TEST_F(StubDpkg, MisleadingOrMissingOutputStillGivesThePerPathAnswer)
 {
     const QStringList foreign{TWELVE[0], TWELVE[11]};
