@@ -74,8 +74,8 @@ QString Ostrel::chain_program() const
     if (is_executable_file(installed) || !machine_.root.isEmpty())
         return is_executable_file(installed) ? installed : QString();
     const QString here = QCoreApplication::applicationDirPath();
-    for (const QString &beside : {here + QStringLiteral("/../libexec/ostrel/ostrel-chain"),
-                                  here + QStringLiteral("/ostrel-chain")}) {
+    for (const QString &beside :
+         {here + QStringLiteral("/../libexec/ostrel/ostrel-chain"), here + QStringLiteral("/ostrel-chain")}) {
         if (is_executable_file(beside))
             return QFileInfo(beside).canonicalFilePath();
     }
