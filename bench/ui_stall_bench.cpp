@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "exec/chain_protocol.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ void build_machine(const QString &root, const QString &bin)
     QDir().mkpath(bin);
     for (const char *dir : {"/sys/firmware/efi", "/etc/grub.d", "/boot/grub", "/boot/efi"})
         QDir().mkpath(root + QLatin1String(dir));
+    QDir().mkpath(root + QFileInfo(CHAIN_PROGRAM_PATH).path());
+    QFile::link(QStringLiteral(OSTREL_CHAIN_PROGRAM), root + CHAIN_PROGRAM_PATH);
     for (const char *script : {"00_header", "10_linux", "30_os-prober", "06_bootrepair"}) {
         QFile file(root + QStringLiteral("/etc/grub.d/") + QLatin1String(script));
         file.open(QIODevice::WriteOnly);
