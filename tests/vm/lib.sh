@@ -84,6 +84,7 @@ deb_dependency_names() {
 }
 
 # run_vm NAME OUTDIR NVRAM [options...] -- starts one QEMU, waits for its end.
+#  $OSTREL_VM_SMP vCPUs (2 by default; run-all gives each of its side-by-side boots one).
 #  options: --int-sata IMG | --int-nvme IMG | --usb IMG | --share DIR |
 #           --kernel K --initrd I --append A |
 #           --secure-boot (OVMF with Secure Boot enforced; NVRAM must hold its keys) |
@@ -100,7 +101,7 @@ run_vm() {
     shift
   fi
   # shellcheck disable=SC2207
-  args+=(-machine "$machine" $(qemu_accel_args) -smp 2 -m 2048 -display none -vga none
+  args+=(-machine "$machine" $(qemu_accel_args) -smp "${OSTREL_VM_SMP:-2}" -m 2048 -display none -vga none
          -nic none -no-user-config -monitor none -serial "file:$serial"
          -drive "if=pflash,format=raw,readonly=on,file=$code"
          -drive "if=pflash,format=raw,file=$nvram")
