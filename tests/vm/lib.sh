@@ -72,8 +72,10 @@ qemu_accel_args() {
   if kvm_usable; then echo "-accel kvm -cpu host"; else echo "-accel tcg,thread=multi -cpu qemu64"; fi
 }
 accel_name() { if kvm_usable; then echo kvm; else echo tcg; fi; }
-# A boot with its job takes 25-130 s under TCG here; a deadline far above that, not forever.
-boot_deadline() { if kvm_usable; then echo "${OSTREL_VM_BOOT_DEADLINE:-300}"; else echo "${OSTREL_VM_BOOT_DEADLINE:-900}"; fi; }
+# A boot with its job takes 25-130 s under TCG on an idle machine, but one that builds a layout
+# variant on one vCPU beside another boot and other people's compilers took 570 s; a deadline
+# far above that, not forever.
+boot_deadline() { if kvm_usable; then echo "${OSTREL_VM_BOOT_DEADLINE:-300}"; else echo "${OSTREL_VM_BOOT_DEADLINE:-1500}"; fi; }
 
 # Dependencies of the program's package as plain names (first alternative, no versions).
 deb_dependency_names() {
