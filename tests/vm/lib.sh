@@ -72,8 +72,10 @@ qemu_accel_args() {
   if kvm_usable; then echo "-accel kvm -cpu host"; else echo "-accel tcg,thread=multi -cpu qemu64"; fi
 }
 accel_name() { if kvm_usable; then echo kvm; else echo tcg; fi; }
-# A boot with its job takes 25-130 s under TCG here; a deadline far above that, not forever.
-boot_deadline() { if kvm_usable; then echo "${OSTREL_VM_BOOT_DEADLINE:-300}"; else echo "${OSTREL_VM_BOOT_DEADLINE:-900}"; fi; }
+# A boot with its job takes 25-130 s under TCG on an idle machine, but one that builds a layout
+# variant on one vCPU beside another boot and other people's compilers took 570 s; a deadline
+# far above that, not forever.
+boot_deadline() { if kvm_usable; then echo "${OSTREL_VM_BOOT_DEADLINE:-300}"; else echo "${OSTREL_VM_BOOT_DEADLINE:-1500}"; fi; }
 
 # Dependencies of the program's package as plain names (first alternative, no versions).
 deb_dependency_names() {
@@ -84,6 +86,7 @@ deb_dependency_names() {
 }
 
 # run_vm NAME OUTDIR NVRAM [options...] -- starts one QEMU, waits for its end.
+#  $OSTREL_VM_SMP vCPUs (2 by default; run-all gives each of its side-by-side boots one).
 #  options: --int-sata IMG | --int-nvme IMG | --usb IMG | --share DIR |
 #           --kernel K --initrd I --append A |
 #           --secure-boot (OVMF with Secure Boot enforced; NVRAM must hold its keys) |
@@ -100,7 +103,7 @@ run_vm() {
     shift
   fi
   # shellcheck disable=SC2207
-  args+=(-machine "$machine" $(qemu_accel_args) -smp 2 -m 2048 -display none -vga none
+  args+=(-machine "$machine" $(qemu_accel_args) -smp "${OSTREL_VM_SMP:-2}" -m 2048 -display none -vga none
          -nic none -no-user-config -monitor none -serial "file:$serial"
          -drive "if=pflash,format=raw,readonly=on,file=$code"
          -drive "if=pflash,format=raw,file=$nvram")
