@@ -23,6 +23,20 @@ CommandStep sh_step(const QString &description, const QString &script)
     return {description, {QStringLiteral("sh"), QStringLiteral("-c"), script}};
 }
 
+// Output with and without a final line break, both streams, a missing tool,
+// a signal and Windows line ends.
+CommandSequence every_kind_of_end()
+{
+    return {
+        sh_step(QStringLiteral("no final break"), QStringLiteral("printf 'partial'")),
+        sh_step(QStringLiteral("silent"), QStringLiteral("true")),
+        sh_step(QStringLiteral("both streams"), QStringLiteral("echo err >&2; echo out; exit 2")),
+        {QStringLiteral("missing"), {QStringLiteral("ostrel-missing-tool"), QStringLiteral("a b")}},
+        sh_step(QStringLiteral("signal"), QStringLiteral("kill -9 $$")),
+        sh_step(QStringLiteral("windows line ends"), QStringLiteral("printf 'a\\r\\nb\\r'")),
+    };
+}
+
 struct RunnerTest : ::testing::Test {
     ScenarioMachine m;
     std::unique_ptr<Ostrel> window;
@@ -95,14 +109,7 @@ TEST_F(RunnerTest, EmptySequenceDisablesReenablesAndReportsSuccess)
 
 TEST_F(RunnerTest, LogsHeadersOutputsAndExitStatuses)
 {
-    const QString added = run({
-        sh_step(QStringLiteral("no final break"), QStringLiteral("printf 'partial'")),
-        sh_step(QStringLiteral("silent"), QStringLiteral("true")),
-        sh_step(QStringLiteral("both streams"), QStringLiteral("echo err >&2; echo out; exit 2")),
-        {QStringLiteral("missing"), {QStringLiteral("ostrel-missing-tool"), QStringLiteral("a b")}},
-        sh_step(QStringLiteral("signal"), QStringLiteral("kill -9 $$")),
-        sh_step(QStringLiteral("windows line ends"), QStringLiteral("printf 'a\\r\\nb\\r'")),
-    });
+    const QString added = run(every_kind_of_end());
     EXPECT_EQ(added,
               QStringLiteral("\n### no final break\n$ sh -c 'printf '\"'\"'partial'\"'\"''\n"
                              "partial[exit status 0]\n"
@@ -302,14 +309,7 @@ TEST_F(RunnerTest, TheChainRunnerLogsAndReportsExactlyAsTheWindowsOwnRun)
     CommandStep dependent = sh_step(QStringLiteral("edit fstab"), QStringLiteral("echo never"));
     dependent.only_after_success = true;
     const CommandSequence sequences[] = {
-        {
-            sh_step(QStringLiteral("no final break"), QStringLiteral("printf 'partial'")),
-            sh_step(QStringLiteral("silent"), QStringLiteral("true")),
-            sh_step(QStringLiteral("both streams"), QStringLiteral("echo err >&2; echo out; exit 2")),
-            {QStringLiteral("missing"), {QStringLiteral("ostrel-missing-tool"), QStringLiteral("a b")}},
-            sh_step(QStringLiteral("signal"), QStringLiteral("kill -9 $$")),
-            sh_step(QStringLiteral("windows line ends"), QStringLiteral("printf 'a\\r\\nb\\r'")),
-        },
+        every_kind_of_end(),
         {
             sh_step(QStringLiteral("back up fstab"), QStringLiteral("echo 'cp: No space left on device' >&2; exit 1")),
             dependent,
