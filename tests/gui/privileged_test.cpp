@@ -184,6 +184,27 @@ TEST_F(Privileged, AHostileShEarlyOnThePathNeverReceivesRoot)
     EXPECT_EQ(done, QList<bool>{true});
 }
 
+// Anything running as the user can put a "pkexec" early on the PATH; the one
+// that receives the script is always the one at /usr/bin/pkexec.
+TEST_F(Privileged, APkexecOnThePathNeverReceivesTheScript)
+{
+    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    const QString trap_ran = m.root_path(QStringLiteral("/path-pkexec-ran"));
+    QFile trap(m.bin_dir() + QStringLiteral("/pkexec"));
+    ASSERT_TRUE(trap.open(QIODevice::WriteOnly));
+    trap.write("#!/bin/sh\n: > " + shell_quote(trap_ran).toUtf8() + "\nexec \"$@\"\n");
+    trap.close();
+    trap.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    m.stub(QStringLiteral("update-grub"));
+    m.use();
+    Ostrel window(m.machine(1000));
+    const QString logged = run(window, {{QStringLiteral("update-grub"), {QStringLiteral("update-grub")}}});
+    EXPECT_TRUE(logged.contains(QStringLiteral("$ /usr/bin/pkexec /bin/sh -c update-grub\n"))) << logged.toStdString();
+    EXPECT_FALSE(QFile::exists(trap_ran));
+    EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")), QList<QStringList>{{"update-grub"}});
+    EXPECT_EQ(done, QList<bool>{true});
+}
+
 // The route is decided by root and pkexec alone; a missing tool is then
 // reported by whoever starts it: the runner as root, the shell under pkexec.
 TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
