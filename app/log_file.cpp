@@ -33,7 +33,7 @@ QString write_text_file_atomically(const QString &path, const QString &text)
 
 QString unattended_log_dir(const QString &xdg_state_home, const QString &home)
 {
-    // The base directory specification says a relative path is to be ignored.
+    // A relative XDG_STATE_HOME is invalid and must be ignored, as every desktop does.
     if (xdg_state_home.startsWith(QLatin1Char('/')))
         return xdg_state_home + QStringLiteral("/ostrel");
     return home;

@@ -86,6 +86,25 @@ struct DeepCleanMachine {
         }
         return calls;
     }
+
+    // What pressing button 7 in a new window showed, where a refusal is expected:
+    // the dialogs (the one error answered with OK), and whether the log stayed as it was.
+    struct Pressed {
+        QList<SeenDialog> dialogs;
+        bool log_unchanged = false;
+    };
+    Pressed press_expecting_refusal(uid_t euid)
+    {
+        Ostrel window(m.machine(euid));
+        settle();
+        const QString before = log_text(window);
+        m.forget_calls();
+        DialogAnswers answers;
+        answers.press(QMessageBox::Ok);
+        action_button(window, 7)->click();
+        settle();
+        return {answers.seen(), log_text(window) == before};
+    }
 };
 
 struct DeepClean : ::testing::Test, DeepCleanMachine {
@@ -386,23 +405,15 @@ TEST(DeepCleanRefusal, ErrorDialogAndNothingRuns)
             DeepCleanMachine t;
             t.prepare();
             c.arrange(t);
-            Ostrel window(t.m.machine(euid));
-            settle();
-            const QString before = log_text(window);
-            t.m.forget_calls();
+            const auto pressed = t.press_expecting_refusal(euid);
 
-            DialogAnswers answers;
-            answers.press(QMessageBox::Ok);
-            action_button(window, 7)->click();
-            settle();
-
-            ASSERT_EQ(answers.seen().size(), 1) << c.message.toStdString();
-            EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-            EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Ostrel vers " OSTREL_VERSION));
-            EXPECT_EQ(answers.seen()[0].text, c.message);
+            ASSERT_EQ(pressed.dialogs.size(), 1) << c.message.toStdString();
+            EXPECT_EQ(pressed.dialogs[0].kind, QStringLiteral("critical"));
+            EXPECT_EQ(pressed.dialogs[0].title, QStringLiteral("Ostrel vers " OSTREL_VERSION));
+            EXPECT_EQ(pressed.dialogs[0].text, c.message);
             EXPECT_EQ(!t.asked().isEmpty(), c.asks_dpkg) << c.message.toStdString();
             EXPECT_TRUE(t.calls_after_survey().isEmpty()) << c.message.toStdString();
-            EXPECT_EQ(log_text(window), before);
+            EXPECT_TRUE(pressed.log_unchanged);
             EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         }
     }
@@ -423,19 +434,11 @@ TEST(DeepCleanRefusal, DamagedPackageDatabaseShowsDpkgsWarningAndNothingRuns)
     for (const char *name : {"00_header", "06_bootrepair", "10_linux", "30_os-prober"})
         t.script(QString::fromUtf8(name));
     t.m.stub_script(QStringLiteral("dpkg"), database.wrapper_script());
-    Ostrel window(t.m.machine(0));
-    settle();
-    const QString before = log_text(window);
-    t.m.forget_calls();
+    const auto pressed = t.press_expecting_refusal(0);
 
-    DialogAnswers answers;
-    answers.press(QMessageBox::Ok);
-    action_button(window, 7)->click();
-    settle();
-
-    ASSERT_EQ(answers.seen().size(), 1);
-    EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-    EXPECT_EQ(answers.seen()[0].text,
+    ASSERT_EQ(pressed.dialogs.size(), 1);
+    EXPECT_EQ(pressed.dialogs[0].kind, QStringLiteral("critical"));
+    EXPECT_EQ(pressed.dialogs[0].text,
               QStringLiteral("dpkg -S printed a warning or an error besides its answer, so the scripts in /etc/grub.d "
                              "that no package owns cannot be told apart from the packaged ones. Nothing was "
                              "changed.\n\ndpkg said: dpkg-query: warning: files list file for package 'grub-common' "
@@ -443,7 +446,7 @@ TEST(DeepCleanRefusal, DamagedPackageDatabaseShowsDpkgsWarningAndNothingRuns)
                              "database first (a missing files list comes back when its package is reinstalled with "
                              "apt install --reinstall), then press the button again."));
     EXPECT_TRUE(t.calls_after_survey().isEmpty());
-    EXPECT_EQ(log_text(window), before);
+    EXPECT_TRUE(pressed.log_unchanged);
 }
 
 } // namespace
