@@ -66,6 +66,7 @@ public:
     QList<PartitionCandidate> vfat_partitions_on_disks(const DeviceAncestry &stack);
     std::optional<QString> esp_mountpoint();
     NvramSnapshot get_nvram_boot_order();
+    std::optional<QList<BlockDevice>> attached_block_devices();
 
     // The eight actions.
     void action_diagnose();

@@ -20,7 +20,7 @@ QString timed_out_message(const QStringList &argv)
 } // namespace
 
 QueryTimedOut::QueryTimedOut(const QStringList &argv)
-    : std::runtime_error(timed_out_message(argv).toStdString()), message_(timed_out_message(argv))
+    : std::runtime_error(timed_out_message(argv).toStdString()), message_(timed_out_message(argv)), argv_(argv)
 {
 }
 

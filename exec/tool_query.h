@@ -24,9 +24,11 @@ class QueryTimedOut : public std::runtime_error {
 public:
     explicit QueryTimedOut(const QStringList &argv);
     const QString &user_message() const { return message_; }
+    const QStringList &argv() const { return argv_; }
 
 private:
     QString message_;
+    QStringList argv_;
 };
 
 // How long a read-only query may take; tests shorten it.

@@ -1,40 +1,17 @@
 #include "probe/boot_order.h"
 
-#include <algorithm>
-
 #include "exec/shell_quote.h"
 #include "probe/boot_tools.h"
+#include "probe/efibootmgr_listing.h"
+#include "probe/internal_entry.h"
 
-namespace {
-
-bool is_hex_digit(QChar c)
+NvramSnapshot parse_nvram_boot_order(const QString &efibootmgr_output, const std::optional<QList<BlockDevice>> &devices)
 {
-    const char16_t u = c.unicode();
-    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-}
-
-} // namespace
-
-// Reads a listing such as
-//   BootCurrent: 0001
-//   BootOrder: 0000,0001,2001
-//   Boot0000* Windows Boot Manager	HD(1,GPT,...)/File(\EFI\Microsoft\Boot\bootmgfw.efi)
-//   Boot0001* ubuntu	HD(1,GPT,...)/File(\EFI\ubuntu\shimx64.efi)
-// Both tests run on every line and a later match wins, so with several active
-// "ubuntu" entries the last one listed is taken.
-NvramSnapshot parse_nvram_boot_order(const QString &efibootmgr_output)
-{
+    const FirmwareBoot boot = parse_efibootmgr_listing(efibootmgr_output);
     NvramSnapshot snapshot;
-    for (const QString &line : efibootmgr_output.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("BootOrder:")))
-            snapshot.boot_order = line.mid(line.indexOf(QLatin1Char(':')) + 1).trimmed();
-        if (line.startsWith(QLatin1String("Boot")) && line.contains(QLatin1Char('*')) &&
-            line.contains(QLatin1String("ubuntu"), Qt::CaseInsensitive)) {
-            const QString number = line.mid(4, 4);
-            if (number.size() == 4 && std::all_of(number.begin(), number.end(), is_hex_digit))
-                snapshot.ubuntu_num = number;
-        }
-    }
+    snapshot.boot_order = boot.order_text;
+    if (const FirmwareEntry *entry = internal_mint_entry(boot, devices))
+        snapshot.ubuntu_num = entry->num;
     return snapshot;
 }
 

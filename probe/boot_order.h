@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "exec/command_step.h"
+#include "probe/block_device_list.h"
 
 // The firmware boot order and the entry of the internal installation, as read
 // from a plain `efibootmgr` listing.
@@ -14,7 +15,12 @@ struct NvramSnapshot {
     std::optional<QString> ubuntu_num;
 };
 
-NvramSnapshot parse_nvram_boot_order(const QString &efibootmgr_output);
+// The entry is the one internal_mint_entry() chooses (probe/internal_entry.h),
+// the same that Diagnose checks. `devices` (nullopt: not known) tells an entry
+// on the USB drive or on a detached disk from the internal one, where the
+// listing names partitions (efibootmgr 18 does without -v, 17 does not).
+NvramSnapshot parse_nvram_boot_order(const QString &efibootmgr_output,
+                                     const std::optional<QList<BlockDevice>> &devices = std::nullopt);
 
 // `ubuntu_num` first, then the rest of `original_order` without blanks and
 // without `ubuntu_num`.

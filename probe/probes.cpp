@@ -43,6 +43,24 @@ NvramSnapshot Ostrel::get_nvram_boot_order()
 {
     BusyCursor busy;
     // The listing is parsed whatever efibootmgr's exit status; it is not shown.
+    // Only its standard output is read: what efibootmgr complains of on
+    // standard error never becomes part of a label.
     const auto listing = query_tool(boot_tools::efibootmgr_list());
-    return listing ? parse_nvram_boot_order(listing->out) : NvramSnapshot{};
+    if (!listing)
+        return {};
+    return parse_nvram_boot_order(listing->out, attached_block_devices());
+}
+
+std::optional<QList<BlockDevice>> Ostrel::attached_block_devices()
+{
+    // The disks tell the internal Mint's entry from the USB drive's own; an
+    // lsblk that is missing or answers nothing leaves that unknown, never
+    // "detached".
+    const auto lsblk = query_tool(BLOCK_DEVICE_COLUMNS_ARGV);
+    if (!lsblk || lsblk->code != 0)
+        return std::nullopt;
+    QList<BlockDevice> devices = parse_lsblk_json(lsblk->out.toUtf8());
+    if (devices.isEmpty())
+        return std::nullopt;
+    return devices;
 }

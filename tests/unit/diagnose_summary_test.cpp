@@ -5,6 +5,9 @@
 #include <QFile>
 
 #include "actions/diagnose_summary.h"
+#include "probe/block_device_list.h"
+#include "probe/findmnt_json.h"
+#include "probe/secure_boot_variable.h"
 #include "support/dpkg_database_copy.h"
 #include "support/scenario_machine.h"
 
@@ -313,7 +316,7 @@ TEST(DiagnoseSummaryFindings, AGrubLoaderThatIsNoEfiProgramIsDamaged)
 TEST(DiagnoseSummaryParsers, EfibootmgrEntriesWithAndWithoutPartitions)
 {
     const FirmwareBoot boot =
-        parse_efibootmgr_verbose(QString::fromUtf8(fixture(QStringLiteral("windows-first"), "efibootmgr-v.txt")));
+        parse_efibootmgr_listing(QString::fromUtf8(fixture(QStringLiteral("windows-first"), "efibootmgr-v.txt")));
     EXPECT_EQ(boot.current, QStringLiteral("0001"));
     EXPECT_EQ(boot.order, QStringList({"0006", "0001", "0002", "0000", "0003", "0004", "0005"}));
     ASSERT_EQ(boot.entries.size(), 7);

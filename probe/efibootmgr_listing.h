@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One firmware boot entry as efibootmgr lists it.
+struct FirmwareEntry {
+    QString num; // "0001", letter case as printed
+    bool active = false;
+    QString label;                   // "ubuntu"
+    std::optional<QString> partuuid; // lower case; "6132549e-01" for an MBR partition, as lsblk names it
+    std::optional<QString> file;     // "\EFI\ubuntu\shimx64.efi"
+    bool operator==(const FirmwareEntry &) const = default;
+};
+
+struct FirmwareBoot {
+    std::optional<QString> current;
+    // The text after "BootOrder:", trimmed; nullopt when there is no such line.
+    std::optional<QString> order_text;
+    QStringList order; // its entry numbers, letter case as printed
+    QList<FirmwareEntry> entries;
+    bool operator==(const FirmwareBoot &) const = default;
+};
+
+// Reads efibootmgr's standard output, with or without -v, from any version:
+// efibootmgr 17 lists the labels alone, 18 adds each device path after a tab.
+FirmwareBoot parse_efibootmgr_listing(const QString &output);
+
+// The label of an entry line: the text between "Boot####* " and the first tab,
+// or the rest of the line when it has no tab.
+QString entry_label(const QString &after_marker);

@@ -1,0 +1,36 @@
+#include "probe/findmnt_json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Walks the whole tree: what is mounted last over a target (deepest in the
+// tree) is what a path under it reaches.
+void find_mounts_at(const QJsonArray &nodes, const QString &target, std::optional<QString> &found)
+{
+    for (const QJsonValue &node : nodes) {
+        const QJsonObject object = node.toObject();
+        if (object.value(QLatin1String("target")).toString() == target &&
+            object.value(QLatin1String("fstype")).toString() != QLatin1String("autofs")) {
+            QString source = object.value(QLatin1String("source")).toString();
+            // A btrfs subvolume shows as "/dev/sda2[/@]".
+            const qsizetype bracket = source.indexOf(QLatin1Char('['));
+            if (bracket > 0)
+                source.truncate(bracket);
+            found = source;
+        }
+        find_mounts_at(object.value(QLatin1String("children")).toArray(), target, found);
+    }
+}
+
+} // namespace
+
+std::optional<QString> parse_findmnt_source(const QByteArray &json, const QString &target)
+{
+    // {"filesystems": [{"target": "/", "source": "/dev/sda2", "fstype": "ext4", "children": [...]}]}
+    std::optional<QString> found;
+    find_mounts_at(QJsonDocument::fromJson(json).object().value(QLatin1String("filesystems")).toArray(), target, found);
+    return found;
+}
