@@ -45,7 +45,8 @@ std::optional<QString> partuuid_of(const QString &path)
 std::optional<QString> file_of(const QString &path)
 {
     // efivar up to 38: HD(...)/File(\EFI\ubuntu\shimx64.efi)
-    static const QRegularExpression wrapped(QStringLiteral("File\\(([^)]*)\\)"));
+    // (not FvFile(...), a firmware volume's file).
+    static const QRegularExpression wrapped(QStringLiteral("(?<![A-Za-z])File\\(([^)]*)\\)"));
     if (const auto match = wrapped.match(path); match.hasMatch())
         return match.captured(1);
     // efivar 39 drops the wrapper, and glues the entry's optional data to the

@@ -20,7 +20,7 @@ struct SnapshotCase {
     std::optional<QString> ubuntu_num;
 };
 
-TEST(ParseNvramBootOrder, ReadsOrderAndLastActiveUbuntuEntry)
+TEST(ParseNvramBootOrder, ReadsOrderAndTheInternalMintEntry)
 {
     const SnapshotCase cases[] = {
         {"windows_and_mint.txt", QStringLiteral("0000,0001,2001"), QStringLiteral("0001")},
@@ -28,7 +28,7 @@ TEST(ParseNvramBootOrder, ReadsOrderAndLastActiveUbuntuEntry)
         {"inactive_ubuntu.txt", QStringLiteral("0000,0003"), std::nullopt},
         // Hex digits keep the case efibootmgr printed; "Ubuntu" matches in any case.
         {"lowercase_hex.txt", QStringLiteral("000b,000a,0000"), QStringLiteral("000a")},
-        // The last active ubuntu entry wins; "BootXY12" is no entry number.
+        // Of two active ubuntu entries the one BootOrder puts first; "BootXY12" is no entry number.
         {"two_active_ubuntu.txt", QStringLiteral("0004,0001,0000"), QStringLiteral("0004")},
         {"no_boot_order.txt", std::nullopt, QStringLiteral("0001")},
         {"empty_boot_order.txt", QString(), QStringLiteral("0001")},
