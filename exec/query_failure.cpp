@@ -9,10 +9,9 @@ std::optional<QString> query_failure(const QStringList &argv, const std::optiona
     if (result->code == 0)
         return std::nullopt;
     const QString said = result->err.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
-    return QStringLiteral("%1 exited with status %2 (%3)")
-        .arg(render_argv(argv))
-        .arg(result->code)
-        .arg(said.isEmpty() ? QStringLiteral("it printed no error message") : QStringLiteral("it said: ") + said);
+    const QString exited = QStringLiteral("%1 exited with status %2").arg(render_argv(argv)).arg(result->code);
+    return said.isEmpty() ? exited + QStringLiteral(" and printed no error message")
+                          : exited + QStringLiteral(", saying: ") + said;
 }
 
 QString query_timeout_reason(const QueryTimedOut &timed_out)

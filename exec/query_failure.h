@@ -10,7 +10,7 @@
 
 // Why a read-only query gave no answer to go by, in words that fit after
 // "could not be read": "efibootmgr is not installed", "efibootmgr -v exited
-// with status 2 (it said: EFI variables are not supported on this system.)".
+// with status 2, saying: EFI variables are not supported on this system.".
 // nullopt when it answered (exit status 0). `result` is query_tool's.
 std::optional<QString> query_failure(const QStringList &argv, const std::optional<ProcessResult> &result);
 

@@ -4,11 +4,16 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include "actions/diagnose_summary.h"
+#include "exec/tool_query.h"
 #include "probe/block_device_list.h"
+#include "probe/efibootmgr_listing.h"
 #include "probe/findmnt_json.h"
 #include "probe/secure_boot_variable.h"
 #include "support/dpkg_database_copy.h"
+#include "support/fixture_file.h"
 #include "support/scenario_machine.h"
 
 namespace {
@@ -300,6 +305,199 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
         facts.esp_readable = false;
         EXPECT_EQ(summary_findings(facts), c.lines);
     }
+}
+
+const QList<LogLine> HEALTHY_LINES{RUNNING_INTERNAL, UEFI,       ESP_BEFORE_WINDOWS, HOLDS_GRUB,    UBUNTU_PRESENT,
+                                   USBSYS_PRESENT,   MINT_FIRST, SECURE_BOOT_OFF,    SCRIPTS_OWNED, NOTHING_WRONG};
+
+// The same healthy machine, its tools printing what other versions print:
+// the findings do not change.
+TEST(DiagnoseSummaryFindings, OtherToolVersionsGiveTheSameFindings)
+{
+    const struct {
+        const char *tool;
+        const char *fixture;
+    } cases[] = {
+        // efivar 39: the loader paths without File().
+        {"efibootmgr", "efibootmgr/healthy_internal_efivar39.txt"},
+        // x-systemd.automount: /boot/efi listed twice, the autofs trigger first.
+        {"findmnt", "findmnt/esp_automount.json"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.fixture);
+        ScenarioMachine m;
+        build_state(m, QStringLiteral("healthy-internal"), true);
+        m.stub(QString::fromLatin1(c.tool), tool_output_fixture(QString::fromLatin1(c.fixture)));
+        EXPECT_EQ(summary_findings(gather_machine_facts(m.machine(1000).root)), HEALTHY_LINES);
+    }
+}
+
+struct FailureCase {
+    const char *name;
+    const char *state;
+    std::function<void(ScenarioMachine &)> break_source;
+    QList<LogLine> lines;
+};
+
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const LogLine GRUB_CFG_UNREAD = warn("Whether the GRUB menu offers Windows was not checked: /boot/grub/grub.cfg could "
+                                     "not be read (No such file or directory).");
+
+class SummaryWithASourceUnread : public ::testing::TestWithParam<FailureCase> {};
+
+// A source that cannot be read is said to be unread, never taken for an
+// empty one, and no advice rests on it; the other findings still show.
+TEST_P(SummaryWithASourceUnread, SaysSoAndKeepsTheOtherFindings)
+{
+    ScenarioMachine m;
+    build_state(m, QString::fromUtf8(GetParam().state), true);
+    GetParam().break_source(m);
+    EXPECT_EQ(summary_findings(gather_machine_facts(m.machine(1000).root)), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, SummaryWithASourceUnread,
+    ::testing::Values(
+        FailureCase{"efibootmgr_missing",
+                    "healthy-internal",
+                    [](ScenarioMachine &m) { QFile::remove(m.bin_dir() + QStringLiteral("/efibootmgr")); },
+                    {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB,
+                     warn("The firmware's boot entries could not be read (efibootmgr is not installed), so the "
+                          "\"ubuntu\" entry and the boot order were not checked."),
+                     SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        FailureCase{"efibootmgr_fails",
+                    "healthy-internal",
+                    [](ScenarioMachine &m) {
+                        m.stub(QStringLiteral("efibootmgr"), {}, "EFI variables are not supported on this system.\n",
+                               2);
+                    },
+                    {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB,
+                     warn("The firmware's boot entries could not be read (efibootmgr -v exited with status 2, saying: "
+                          "EFI variables are not supported on this system.), so the \"ubuntu\" entry and the boot "
+                          "order were not checked."),
+                     SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        FailureCase{"findmnt_fails",
+                    "healthy-internal",
+                    [](ScenarioMachine &m) {
+                        m.stub(QStringLiteral("findmnt"), {}, "findmnt: can't read /proc/self/mountinfo\n", 1);
+                    },
+                    {UEFI,
+                     warn("The mount table could not be read (findmnt -J -o TARGET,SOURCE,FSTYPE exited with status "
+                          "1, saying: findmnt: can't read /proc/self/mountinfo), so where the running system and the "
+                          "ESP are was not checked."),
+                     ok("Boot0001 ubuntu → internal ESP (sda1), \\EFI\\ubuntu\\grubx64.efi (not checked: the mount "
+                        "table could not be read)"),
+                     ok("Boot0002 usbsys → internal ESP (sda1), \\EFI\\usbsys\\grubx64.efi (not checked: the mount "
+                        "table could not be read)"),
+                     MINT_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        FailureCase{"lsblk_fails",
+                    "healthy-internal",
+                    [](ScenarioMachine &m) {
+                        // The root's ancestry still answers; the list of all devices does not.
+                        m.stub_script(QStringLiteral("lsblk"),
+                                      "case \"$*\" in *PARTUUID*) echo 'lsblk: cannot open /sys/dev/block' >&2; exit "
+                                      "32 ;; esac\n/bin/cat " +
+                                          QFile::encodeName(FIXTURES) + "healthy-internal/ancestry-root.json\n");
+                    },
+                    {RUNNING_INTERNAL,
+                     warn("The block devices could not be read (lsblk -J -b -o "
+                          "PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT exited with status "
+                          "32, saying: lsblk: cannot open /sys/dev/block), so no partition was matched to its drive."),
+                     UEFI, ok("The ESP at /boot/efi is sda1 on a drive that was not identified."), HOLDS_GRUB,
+                     ok("Boot0001 ubuntu → \\EFI\\ubuntu\\grubx64.efi (not checked: the block devices could not be "
+                        "read)"),
+                     ok("Boot0002 usbsys → \\EFI\\usbsys\\grubx64.efi (not checked: the block devices could not be "
+                        "read)"),
+                     MINT_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        FailureCase{"grub_cfg_missing",
+                    "windows-first",
+                    [](ScenarioMachine &m) { QFile::remove(m.root_path(QStringLiteral("/boot/grub/grub.cfg"))); },
+                    {RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, UBUNTU_PRESENT, USBSYS_PRESENT,
+                     WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, GRUB_CFG_UNREAD, SCRIPTS_OWNED}},
+        FailureCase{"secure_boot_variable_short",
+                    "healthy-internal",
+                    [](ScenarioMachine &m) {
+                        m.write_file(QStringLiteral(
+                                         "/sys/firmware/efi/efivars/SecureBoot-8be4df61-93ca-11d2-aa0d-00e098032b8c"),
+                                     QByteArray("\x06\x00\x00\x00", 4));
+                    },
+                    {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
+                     warn("Whether Secure Boot is on could not be read (the variable holds no value)."),
+                     SCRIPTS_OWNED}}),
+    [](const ::testing::TestParamInfo<FailureCase> &param_info) { return std::string(param_info.param.name); });
+
+// A package survey that hangs costs its own finding only.
+TEST(DiagnoseSummaryFindings, ASlowDpkgLeavesTheOtherFindings)
+{
+    const std::chrono::milliseconds saved = query_timeout();
+    set_query_timeout(std::chrono::milliseconds(300));
+    ScenarioMachine m;
+    build_state(m, QStringLiteral("healthy-internal"), true);
+    m.stub_script(QStringLiteral("dpkg"), "exec /bin/sleep 5\n");
+    const QList<LogLine> lines = diagnose_summary(m.machine(1000).root);
+    set_query_timeout(saved);
+
+    ASSERT_FALSE(lines.isEmpty());
+    // Every finding of the healthy machine but the scripts' (and so not "Nothing wrong found").
+    EXPECT_EQ(lines.mid(0, lines.size() - 1), (QList<LogLine>{{SUMMARY_HEADER, QStringLiteral("cmd")},
+                                                              RUNNING_INTERNAL,
+                                                              UEFI,
+                                                              ESP_BEFORE_WINDOWS,
+                                                              HOLDS_GRUB,
+                                                              UBUNTU_PRESENT,
+                                                              USBSYS_PRESENT,
+                                                              MINT_FIRST,
+                                                              SECURE_BOOT_OFF}));
+    const LogLine &scripts = lines.last();
+    EXPECT_EQ(scripts.tag, QStringLiteral("warn"));
+    EXPECT_TRUE(scripts.text.startsWith(QStringLiteral("The owners of the scripts in /etc/grub.d were not checked "
+                                                       "(dpkg -S ")))
+        << scripts.text.toStdString();
+    EXPECT_TRUE(scripts.text.endsWith(QStringLiteral(" did not answer within 0.3 seconds), so no script is called "
+                                                     "foreign.\n")))
+        << scripts.text.toStdString();
+}
+
+// efibootmgr 17 ends no line where it complains on standard error: the next
+// entry is kept and no complaint becomes part of a label.
+TEST(DiagnoseSummaryFindings, EfibootmgrComplaintsStayOutOfTheEntries)
+{
+    ScenarioMachine m;
+    build_state(m, QStringLiteral("healthy-internal"), true);
+    m.stub(QStringLiteral("efibootmgr"),
+           tool_output_fixture(QStringLiteral("efibootmgr/could_not_parse_glued.stdout.txt")),
+           tool_output_fixture(QStringLiteral("efibootmgr/could_not_parse_glued.stderr.txt")));
+    const MachineFacts facts = gather_machine_facts(m.machine(1000).root);
+    EXPECT_FALSE(facts.firmware_unreadable);
+    QStringList labels;
+    for (const FirmwareEntry &entry : facts.firmware.entries)
+        labels.append(entry.num + QLatin1Char(' ') + entry.label);
+    EXPECT_EQ(labels, QStringList({"0000 Windows Boot Manager", "0002 win"}));
+}
+
+// Windows on an MBR disk: its entry names the partition as lsblk does, so it
+// is placed instead of being taken for one of the firmware's own.
+TEST(DiagnoseSummaryFindings, AnEntryOnAnMbrPartitionIsPlaced)
+{
+    MachineFacts facts;
+    facts.uefi = true;
+    facts.firmware = parse_efibootmgr_listing(
+        QString::fromUtf8(tool_output_fixture(QStringLiteral("efibootmgr/lenovo_mbr_windows_fwupd.txt"))));
+    const QString esp_type = QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b");
+    facts.devices = {
+        {"/dev/sda", "/dev/sda", "disk", "sata", "", "", "", std::nullopt, ""},
+        {"/dev/sda1", "/dev/sda", "part", "sata", "vfat", "6132549e-01", "0xef", std::nullopt, ""},
+        {"/dev/nvme0n1p1", "/dev/nvme0n1", "part", "nvme", "vfat", "2989a0f8-e599-4c08-ab9f-e4148fc98c7c", esp_type,
+         std::nullopt, ""},
+    };
+    const QList<LogLine> lines = summary_findings(facts);
+    EXPECT_TRUE(lines.contains(ok("Boot0000 Windows Boot Manager → internal partition (sda1), "
+                                  "\\EFI\\Microsoft\\Boot\\bootmgfw.efi (not checked: that ESP is not mounted)")));
+    EXPECT_TRUE(lines.contains(ok("Boot0001 ubuntu boots first: Mint on the internal drive.")));
 }
 
 TEST(DiagnoseSummaryFindings, AGrubLoaderThatIsNoEfiProgramIsDamaged)
