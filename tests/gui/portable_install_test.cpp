@@ -7,7 +7,9 @@
 
 #include "actions/portable_install_plan.h"
 #include "exec/shell_quote.h"
+#include "probe/block_device_list.h"
 #include "support/block_devices.h"
+#include "support/fixture_file.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -318,6 +320,24 @@ TEST_P(UsbSystem, WithoutASnapshotWarnsInsteadOfRestoring)
                   c.listing ? QList<QStringList>{{"efibootmgr"}} : QList<QStringList>{});
         EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")).size(), as_root() ? 0 : 1);
     }
+}
+
+// The USB drive's own "ubuntu" entry boots first and is listed last; the
+// disks show it is not the internal Mint's, whose entry goes back first.
+TEST_P(UsbSystem, RestoresTheInternalEntryNotTheUsbDrivesOwn)
+{
+    m.write_file(QStringLiteral("/listing"),
+                 tool_output_fixture(QStringLiteral("efibootmgr/usb_drive_own_ubuntu_entry.txt")));
+    efibootmgr(m.root_path(QStringLiteral("/listing")).toUtf8());
+    m.answer(QStringLiteral("lsblk"), BLOCK_DEVICE_COLUMNS_ARGV.mid(1),
+             tool_output_fixture(QStringLiteral("diagnose/usb-selfboot-current/lsblk.json")));
+    Ostrel window(m.machine(GetParam()));
+    const QString logged = install(window, QStringLiteral("Full boot order:"));
+    EXPECT_TRUE(logged.startsWith(
+        QStringLiteral("\nNVRAM snapshot: BootOrder=0006,0002,0001,0000,0003,0004,0005  ubuntu=Boot0001\n")))
+        << qPrintable(logged);
+    EXPECT_TRUE(m.calls_of(QStringLiteral("efibootmgr"))
+                    .contains(QStringList{"efibootmgr", "-o", "0001,0006,0002,0000,0003,0004,0005"}));
 }
 
 TEST_P(UsbSystem, WithoutAnActiveUbuntuEntryWarnsAfterTheSuccessNotice)
