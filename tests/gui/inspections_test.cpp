@@ -73,15 +73,17 @@ TEST_F(Inspections, SummaryFollowsTheSectionsInPlainWordsWithItsLooks)
     ASSERT_TRUE(wait_idle(window));
     const QString added = log_text(window).mid(before.size());
     const QString summary = added.mid(added.indexOf(QStringLiteral("\n### Summary\n")));
-    // This machine's findmnt answers nothing about /boot/efi, and its
-    // efibootmgr lists an order but no entry for Mint.
+    // This machine's findmnt answers nothing about /boot/efi, its efibootmgr
+    // lists an order but no entry for Mint, and it has no /etc/grub.d.
     EXPECT_EQ(summary, QStringLiteral("\n### Summary\nBooted through UEFI.\n"
                                       "No ESP is mounted at /boot/efi, so the boot loaders cannot be checked. → mount "
                                       "it (sudo mount /boot/efi) and press 1 again.\n"
                                       "The firmware has no \"ubuntu\" entry for Mint on the internal drive, so it "
                                       "cannot start GRUB from there. → press 4 from the internal Mint (it creates the "
                                       "entry).\n"
-                                      "Secure Boot is off (the firmware has no Secure Boot setting).\n"));
+                                      "Secure Boot is off (the firmware has no Secure Boot setting).\n"
+                                      "The owners of the scripts in /etc/grub.d were not checked ([Errno 2] No such "
+                                      "file or directory: '/etc/grub.d'), so no script is called foreign.\n"));
     const auto header = fragment_with(window, QStringLiteral("### Summary"));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->colour, QStringLiteral("#00539b"));
