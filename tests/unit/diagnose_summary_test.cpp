@@ -500,6 +500,28 @@ TEST(DiagnoseSummaryFindings, AnEntryOnAnMbrPartitionIsPlaced)
     EXPECT_TRUE(lines.contains(ok("Boot0001 ubuntu boots first: Mint on the internal drive.")));
 }
 
+// An entry whose device path names no loader file: said so once, with no
+// empty file name in the sentence.
+TEST(DiagnoseSummaryFindings, AnEntryWithoutAFileIsToldPlainly)
+{
+    const struct {
+        const char *state;
+        LogLine line;
+    } cases[] = {
+        {"healthy-internal", ok("Boot0001 ubuntu → internal ESP (sda1) (the entry names no file)")},
+        {"usb-selfboot-current", ok("Boot0001 ubuntu → internal ESP (sda1) (not checked: that ESP is not mounted)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.state);
+        ScenarioMachine m;
+        build_state(m, QString::fromUtf8(c.state), true);
+        MachineFacts facts = gather_machine_facts(m.machine(1000).root);
+        ASSERT_EQ(facts.firmware.entries.at(1).num, QStringLiteral("0001"));
+        facts.firmware.entries[1].file.reset();
+        EXPECT_TRUE(summary_findings(facts).contains(c.line));
+    }
+}
+
 TEST(DiagnoseSummaryFindings, AGrubLoaderThatIsNoEfiProgramIsDamaged)
 {
     ScenarioMachine m;
