@@ -331,8 +331,9 @@ TEST_F(InternalRepair, AHangingDiskQueryRefusesInsteadOfLettingAnUnknownAnswerPa
     machine_on(QStringLiteral("/dev/sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb");
     m.stub_script(QStringLiteral("lsblk"), "exec /bin/sleep 30\n");
     m.use();
+    // Long enough for the stubs that do answer, even under a sanitizer on a busy machine.
     const auto saved = query_timeout();
-    set_query_timeout(std::chrono::milliseconds(300));
+    set_query_timeout(std::chrono::milliseconds(3000));
     Ostrel window(m.machine(0));
     settle();
     const QString before = log_text(window);
@@ -348,7 +349,7 @@ TEST_F(InternalRepair, AHangingDiskQueryRefusesInsteadOfLettingAnUnknownAnswerPa
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
     EXPECT_EQ(answers.seen()[0].title, APP_TITLE);
     EXPECT_TRUE(answers.seen()[0].text.startsWith(
-        QStringLiteral("The query \"lsblk -J -s -o PATH,TYPE,TRAN,SUBSYSTEMS /dev/sdb2\" did not answer within 0.3 "
+        QStringLiteral("The query \"lsblk -J -s -o PATH,TYPE,TRAN,SUBSYSTEMS /dev/sdb2\" did not answer within 3 "
                        "seconds.")))
         << answers.seen()[0].text.toStdString();
     EXPECT_TRUE(answers.seen()[0].text.contains(QStringLiteral("Nothing was changed.")));

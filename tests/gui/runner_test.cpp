@@ -140,14 +140,15 @@ TEST_F(RunnerTest, AFailingFirstCommandStopsNothing)
 
 TEST_F(RunnerTest, TimesOutAfterWhatCameAndGoesOn)
 {
-    window->runner().set_timeout(300ms);
+    // Long enough for the shell to say "shown" first, even under a sanitizer on a busy machine.
+    window->runner().set_timeout(2000ms);
     QElapsedTimer clock;
     clock.start();
     const QString added = run({sh_step(QStringLiteral("hangs"), QStringLiteral("echo shown; exec sleep 30")),
                                sh_step(QStringLiteral("next"), QStringLiteral("echo next"))});
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_EQ(added, QStringLiteral("\n### hangs\n$ sh -c 'echo shown; exec sleep 30'\n"
-                                    "shown\nCommand timed out after 0.3s.\n"
+                                    "shown\nCommand timed out after 2s.\n"
                                     "\n### next\n$ sh -c 'echo next'\nnext\n[exit status 0]\n"));
     EXPECT_EQ(done, QList<bool>{false});
     EXPECT_EQ(timeout_message(Runner::DEFAULT_TIMEOUT), QStringLiteral("Command timed out after 300s.\n"));

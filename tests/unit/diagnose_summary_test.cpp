@@ -433,11 +433,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A package survey that hangs costs its own finding only.
 TEST(DiagnoseSummaryFindings, ASlowDpkgLeavesTheOtherFindings)
 {
+    // Long enough for the stubs that do answer, even under a sanitizer on a busy machine.
     const std::chrono::milliseconds saved = query_timeout();
-    set_query_timeout(std::chrono::milliseconds(300));
+    set_query_timeout(std::chrono::milliseconds(3000));
     ScenarioMachine m;
     build_state(m, QStringLiteral("healthy-internal"), true);
-    m.stub_script(QStringLiteral("dpkg"), "exec /bin/sleep 5\n");
+    m.stub_script(QStringLiteral("dpkg"), "exec /bin/sleep 30\n");
     const QList<LogLine> lines = diagnose_summary(m.machine(1000).root);
     set_query_timeout(saved);
 
@@ -457,7 +458,7 @@ TEST(DiagnoseSummaryFindings, ASlowDpkgLeavesTheOtherFindings)
     EXPECT_TRUE(scripts.text.startsWith(QStringLiteral("The owners of the scripts in /etc/grub.d were not checked "
                                                        "(dpkg -S ")))
         << scripts.text.toStdString();
-    EXPECT_TRUE(scripts.text.endsWith(QStringLiteral(" did not answer within 0.3 seconds), so no script is called "
+    EXPECT_TRUE(scripts.text.endsWith(QStringLiteral(" did not answer within 3 seconds), so no script is called "
                                                      "foreign.\n")))
         << scripts.text.toStdString();
 }
