@@ -61,6 +61,8 @@ public:
     // What `dev` is built on; stack_transport() and device_with_partitions()
     // read the transport and the name the dialogs show from it.
     DeviceAncestry device_ancestry(const QString &dev);
+    // The device mounted at `mountpoint`, named and judged as the dialogs do.
+    ShownDevice shown_device_of(const QString &mountpoint);
     QString device_transport(const QString &dev);
     QList<PartitionCandidate> vfat_partitions_on_disk_of(const QString &dev);
     QList<PartitionCandidate> vfat_partitions_on_disks(const DeviceAncestry &stack);

@@ -15,6 +15,12 @@ DeviceAncestry Ostrel::device_ancestry(const QString &dev)
     return probe_device_ancestry(dev);
 }
 
+ShownDevice Ostrel::shown_device_of(const QString &mountpoint)
+{
+    const QString dev = device_of(mountpoint);
+    return shown_device(dev, device_ancestry(dev));
+}
+
 QString Ostrel::device_transport(const QString &dev)
 {
     BusyCursor busy;
