@@ -24,7 +24,7 @@ void Ostrel::action_deep_clean()
 {
     // Before the survey: its dpkg queries would only keep a refused user waiting.
     const ShownDevice root = shown_device_of(QStringLiteral("/"));
-    if (refuses_ubuntu_id_install(root.transport)) {
+    if (refuses_ubuntu_id_install(root.transport, runs_from_soldered_emmc(root.transport))) {
         show_error(APP_TITLE, deep_clean_refusal(root));
         return;
     }

@@ -10,7 +10,7 @@ void Ostrel::action_reinstall_internal()
         return;
     }
     const ShownDevice root = shown_device_of(QStringLiteral("/"));
-    if (refuses_ubuntu_id_install(root.transport)) {
+    if (refuses_ubuntu_id_install(root.transport, runs_from_soldered_emmc(root.transport))) {
         show_error(APP_TITLE, reinstall_internal_refusal(root));
         return;
     }

@@ -32,7 +32,8 @@ QString post_upgrade_no_esp_message()
 
 bool refuses_post_upgrade(const QString &root_tran)
 {
-    return refuses_ubuntu_id_install(root_tran);
+    // Button 8 refuses every "mmc" system: its refusal sends soldered eMMC to button 4.
+    return refuses_ubuntu_id_install(root_tran, false);
 }
 
 QString post_upgrade_refusal(const QString &root_dev, const QString &root_tran)

@@ -1,7 +1,9 @@
 #include "actions/ubuntu_id_guard.h"
 
-bool refuses_ubuntu_id_install(const QString &root_tran)
+bool refuses_ubuntu_id_install(const QString &root_tran, bool soldered_emmc)
 {
+    if (root_tran == QLatin1String("mmc"))
+        return !soldered_emmc;
     return is_removable_transport(root_tran);
 }
 

@@ -12,10 +12,10 @@
 // be pulled out, either leaves an internal drive that boots only with that disk
 // in place; so buttons 4, 7 and 8 refuse such a system before they ask.
 
-// True for a running system on a USB drive or an SD card ("mmc"). lsblk cannot
-// tell a card from soldered eMMC, which is refused as well. An unknown
-// transport ("?") is let through, and shown in the confirmation.
-bool refuses_ubuntu_id_install(const QString &root_tran);
+// True for a running system on a USB drive or an SD card ("mmc" that is not
+// `soldered_emmc`): soldered eMMC storage is the machine's internal drive.
+// An unknown transport ("?") is let through, and shown in the confirmation.
+bool refuses_ubuntu_id_install(const QString &root_tran, bool soldered_emmc);
 
 // The refusal of the button labelled `button` ("4. Reinstall GRUB -> internal
 // ESP") on the running system `root`.

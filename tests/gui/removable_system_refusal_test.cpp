@@ -28,6 +28,7 @@ struct Setup {
     const char *esp_tran;
     ShownDevice root_shown;
     ShownDevice esp_shown;
+    const char *mmc_type; // the card's "type" attribute in sysfs, nullptr: none
 };
 
 void PrintTo(const Setup &s, std::ostream *os)
@@ -43,14 +44,16 @@ const Setup REMOVABLE[] = {
      "/dev/sda",
      "sata",
      {"/dev/mapper/vgmint-root on /dev/sdb3", "usb"},
-     {"/dev/sda1", "sata"}},
+     {"/dev/sda1", "sata"},
+     nullptr},
     {"sd_card",
      "mmc-238",
      "/dev/mmcblk0p1",
      "/dev/mmcblk0",
      "mmc",
      {"/dev/mmcblk0p2", "mmc"},
-     {"/dev/mmcblk0p1", "mmc"}},
+     {"/dev/mmcblk0p1", "mmc"},
+     "SD\n"},
 };
 
 const Setup INTERNAL[] = {
@@ -60,9 +63,26 @@ const Setup INTERNAL[] = {
      "/dev/sda",
      "sata",
      {"/dev/mapper/vgcap-root on /dev/sda2", "sata"},
-     {"/dev/sda1", "sata"}},
-    {"virtio", "virtio-238", "/dev/vda1", "/dev/vda", "virtio", {"/dev/vda2", "virtio"}, {"/dev/vda1", "virtio"}},
-    {"unknown_transport", nullptr, "/dev/sdc1", "/dev/sdc", "", {"/dev/sdc2", "?"}, {"/dev/sdc1", "?"}},
+     {"/dev/sda1", "sata"},
+     nullptr},
+    {"virtio",
+     "virtio-238",
+     "/dev/vda1",
+     "/dev/vda",
+     "virtio",
+     {"/dev/vda2", "virtio"},
+     {"/dev/vda1", "virtio"},
+     nullptr},
+    {"unknown_transport", nullptr, "/dev/sdc1", "/dev/sdc", "", {"/dev/sdc2", "?"}, {"/dev/sdc1", "?"}, nullptr},
+    // Soldered eMMC is the machine's internal drive, though lsblk calls it "mmc" as it does a card.
+    {"soldered_emmc",
+     "mmc-238",
+     "/dev/mmcblk0p1",
+     "/dev/mmcblk0",
+     "mmc",
+     {"/dev/mmcblk0p2", "mmc"},
+     {"/dev/mmcblk0p1", "mmc"},
+     "MMC\n"},
 };
 
 // Each tool either button may run as root records its calls; pkexec runs its
@@ -78,6 +98,8 @@ void prepare(ScenarioMachine &m, const Setup &s)
         m.write_file(QStringLiteral("/etc/grub.d/") + QString::fromUtf8(script), "#!/bin/sh\n");
     m.write_file(QStringLiteral("/boot/grub/grub.cfg"), "menuentry 'Linux Mint' {}\n");
     m.make_dir(QStringLiteral("/boot/efi"));
+    if (s.mmc_type)
+        m.write_file(QStringLiteral("/sys/block/mmcblk0/device/type"), s.mmc_type);
     if (s.layout) {
         answer_layout_with_esp(m, QString::fromLatin1(s.layout), QString::fromLatin1(s.esp),
                                QString::fromLatin1(s.esp_disk), QString::fromLatin1(s.esp_tran));

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "actions/deep_clean_plan.h"
 #include "actions/internal_repair_plan.h"
 #include "actions/ubuntu_id_guard.h"
+#include "probe/emmc.h"
 
 namespace {
 
@@ -36,9 +41,48 @@ TEST(UbuntuIdGuard, ButtonsFourAndSevenRefuseNamingThemselvesTheSystemAndButtonF
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.root.name.toStdString());
-        EXPECT_TRUE(refuses_ubuntu_id_install(c.root.transport));
+        EXPECT_TRUE(refuses_ubuntu_id_install(c.root.transport, false));
         EXPECT_EQ(c.refusal(c.root), c.text);
     }
+}
+
+TEST(UbuntuIdGuard, OnlySolderedEmmcGetsPastTheCardRule)
+{
+    const struct {
+        const char *transport;
+        bool soldered_emmc;
+        bool refused;
+    } cases[] = {
+        {"usb", false, true},   {"mmc", false, true},     {"mmc", true, false}, {"sata", false, false},
+        {"nvme", false, false}, {"virtio", false, false}, {"?", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.transport) + (c.soldered_emmc ? " soldered" : ""));
+        EXPECT_EQ(refuses_ubuntu_id_install(QString::fromLatin1(c.transport), c.soldered_emmc), c.refused);
+    }
+    // Button 8 keeps refusing every "mmc" system: its own refusal points eMMC to button 4.
+    EXPECT_TRUE(refuses_post_upgrade(QStringLiteral("mmc")));
+}
+
+TEST(UbuntuIdGuard, TheCardsOwnTypeTellsSolderedEmmcFromACard)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto write_type = [&](const char *disk, const QByteArray &type) {
+        const QString dir =
+            root.path() + QStringLiteral("/sys/block/") + QString::fromLatin1(disk) + QStringLiteral("/device");
+        ASSERT_TRUE(QDir().mkpath(dir));
+        QFile file(dir + QStringLiteral("/type"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(type);
+    };
+    write_type("mmcblk0", "MMC\n");
+    write_type("mmcblk1", "SD\n");
+    write_type("mmcblk2", "SDIO\n");
+    EXPECT_TRUE(is_soldered_emmc(root.path(), QStringLiteral("/dev/mmcblk0")));
+    EXPECT_FALSE(is_soldered_emmc(root.path(), QStringLiteral("/dev/mmcblk1")));
+    EXPECT_FALSE(is_soldered_emmc(root.path(), QStringLiteral("/dev/mmcblk2")));
+    EXPECT_FALSE(is_soldered_emmc(root.path(), QStringLiteral("/dev/mmcblk3"))); // unreadable: not shown to be eMMC
 }
 
 TEST(UbuntuIdGuard, ADevicePathHoldingAPercentSignIsShownAsItIs)
