@@ -4,6 +4,7 @@
 
 #include "actions/deep_clean_plan.h"
 #include "actions/grub_scripts_survey.h"
+#include "actions/ubuntu_id_guard.h"
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
 
@@ -21,6 +22,13 @@ OldGrub old_grub_at(const QString &path)
 
 void Ostrel::action_deep_clean()
 {
+    // Before the survey: its dpkg queries would only keep a refused user waiting.
+    const ShownDevice root = shown_device_of(QStringLiteral("/"));
+    if (refuses_ubuntu_id_install(root.transport, runs_from_soldered_emmc(root.transport))) {
+        show_error(APP_TITLE, deep_clean_refusal(root));
+        return;
+    }
+
     GrubScriptsSurvey survey;
     {
         // The dpkg queries block the window; the cursor must be back before any dialog.
@@ -38,10 +46,12 @@ void Ostrel::action_deep_clean()
         return;
     }
 
+    const ShownDevice esp_device = shown_device_of(*esp);
+
     const OldGrub old_grub = old_grub_at(machine_.path(OLD_GRUB_DIR));
     const CommandSequence commands = deep_clean_sequence(survey.foreign, *esp, old_grub);
     if (!confirm(DEEP_CLEAN_TITLE, argv_list(commands),
-                 deep_clean_explanation(survey.foreign, survey.modified, old_grub)))
+                 deep_clean_explanation(survey.foreign, survey.modified, old_grub, root, esp_device)))
         return;
 
     auto after = [this](bool all_ok) {

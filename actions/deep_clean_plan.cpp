@@ -1,5 +1,6 @@
 #include "actions/deep_clean_plan.h"
 
+#include "actions/ubuntu_id_guard.h"
 #include "probe/boot_tools.h"
 
 namespace {
@@ -72,7 +73,13 @@ CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &e
     return steps;
 }
 
-QString deep_clean_explanation(const QStringList &foreign, const QStringList &modified, OldGrub old_grub)
+QString deep_clean_refusal(const ShownDevice &root)
+{
+    return ubuntu_id_install_refusal(DEEP_CLEAN_BUTTON, root);
+}
+
+QString deep_clean_explanation(const QStringList &foreign, const QStringList &modified, OldGrub old_grub,
+                               const ShownDevice &root, const ShownDevice &esp_device)
 {
     const QString indent = QStringLiteral("\n    ");
     QString found;
@@ -99,8 +106,9 @@ QString deep_clean_explanation(const QStringList &foreign, const QStringList &mo
         mod_note += QStringLiteral("\nNOTE: /boot/grub does not exist (an earlier run may have stopped before GRUB was "
                                    "reinstalled), so there is nothing to set aside; GRUB recreates it.\n");
     }
-    return QStringLiteral("FACTORY RESET of GRUB for the currently booted system.\n\n") + found + QLatin1Char('\n') +
-           mod_note + QStringLiteral("\nEverything moved is kept in ") + DEEP_CLEAN_BACKUP +
+    return QStringLiteral("FACTORY RESET of GRUB for the currently booted system.\n\n") +
+           detected_setup_lines(root, esp_device) + QLatin1Char('\n') + found + QLatin1Char('\n') + mod_note +
+           QStringLiteral("\nEverything moved is kept in ") + DEEP_CLEAN_BACKUP +
            QStringLiteral("/ -- nothing is deleted. After the clean, GRUB is reinstalled and the menu rebuilt, so you "
                           "should reboot and verify before doing anything else.\n\nWARNING: if this fails partway "
                           "(e.g. power loss mid-run), the system may not boot until repaired from a live USB. Do not "

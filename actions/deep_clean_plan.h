@@ -4,12 +4,14 @@
 #include <QStringList>
 
 #include "exec/command_step.h"
+#include "probe/device_ancestry.h"
 
 // The deep clean's command sequence and texts: quarantine the foreign GRUB
 // scripts and the old /boot/grub, reinstall GRUB, rebuild the menu. Nothing the
 // user had is removed or overwritten: a name already taken in the backup folder
 // (a script or boot-grub-old from an earlier run) is kept under a numbered name.
 
+inline const QString DEEP_CLEAN_BUTTON = QStringLiteral("7. Deep clean GRUB (undo Boot-Repair mess)");
 inline const QString DEEP_CLEAN_BACKUP = QStringLiteral("/var/backups/ostrel");
 inline const QString DEEP_CLEAN_TITLE = QStringLiteral("Deep clean GRUB?");
 inline const QString DEEP_CLEAN_NO_ESP_MESSAGE = QStringLiteral(
@@ -46,4 +48,10 @@ QString deep_clean_dpkg_failed_message(int code, const QString &first_error_line
 // `foreign` are full paths; `esp` is the ESP's mount point.
 CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &esp, OldGrub old_grub);
 
-QString deep_clean_explanation(const QStringList &foreign, const QStringList &modified, OldGrub old_grub);
+// The clean ends with grub-install under the id "ubuntu": refused, before the
+// survey, on a running system `root` on a disk that can be pulled out.
+QString deep_clean_refusal(const ShownDevice &root);
+
+// `root` is the running system, `esp_device` what is mounted at the ESP.
+QString deep_clean_explanation(const QStringList &foreign, const QStringList &modified, OldGrub old_grub,
+                               const ShownDevice &root, const ShownDevice &esp_device);

@@ -1,4 +1,5 @@
 #include "actions/internal_repair_plan.h"
+#include "actions/ubuntu_id_guard.h"
 #include "app/main_window.h"
 
 void Ostrel::action_reinstall_internal()
@@ -8,8 +9,15 @@ void Ostrel::action_reinstall_internal()
         show_error(APP_TITLE, reinstall_internal_no_esp_message());
         return;
     }
+    const ShownDevice root = shown_device_of(QStringLiteral("/"));
+    if (refuses_ubuntu_id_install(root.transport, runs_from_soldered_emmc(root.transport))) {
+        show_error(APP_TITLE, reinstall_internal_refusal(root));
+        return;
+    }
+    const ShownDevice esp_device = shown_device_of(*esp);
+
     const CommandSequence commands = reinstall_internal_sequence(*esp);
-    if (!confirm(REINSTALL_INTERNAL_TITLE, argv_list(commands), reinstall_internal_explanation(*esp)))
+    if (!confirm(REINSTALL_INTERNAL_TITLE, argv_list(commands), reinstall_internal_explanation(*esp, root, esp_device)))
         return;
     run_privileged(commands);
 }
@@ -21,25 +29,19 @@ void Ostrel::action_post_upgrade()
         show_error(APP_TITLE, post_upgrade_no_esp_message());
         return;
     }
-    const QString root_dev = device_of(QStringLiteral("/"));
-    const DeviceAncestry root = device_ancestry(root_dev);
-    const QString root_tran = stack_transport(root);
-    const QString root_shown = device_with_partitions(root_dev, root);
-    const QString esp_dev = device_of(*esp);
-    const DeviceAncestry esp_stack = device_ancestry(esp_dev);
-    const QString esp_tran = stack_transport(esp_stack);
-    const QString esp_shown = device_with_partitions(esp_dev, esp_stack);
+    const ShownDevice root = shown_device_of(QStringLiteral("/"));
+    const ShownDevice esp_device = shown_device_of(*esp);
 
     // Only a running system on a removable disk is refused; an unknown
     // transport ("?") goes on, and the ESP's transport is shown, not judged.
-    if (refuses_post_upgrade(root_tran)) {
-        show_error(APP_TITLE, post_upgrade_refusal(root_shown, root_tran));
+    if (refuses_post_upgrade(root.transport)) {
+        show_error(APP_TITLE, post_upgrade_refusal(root.name, root.transport));
         return;
     }
 
     const CommandSequence commands = post_upgrade_sequence(*esp);
     if (!confirm(POST_UPGRADE_TITLE, argv_list(commands),
-                 post_upgrade_explanation(root_shown, root_tran, esp_shown, esp_tran)))
+                 post_upgrade_explanation(root.name, root.transport, esp_device.name, esp_device.transport)))
         return;
 
     auto after = [this](bool all_ok) {

@@ -1,7 +1,7 @@
 #include "actions/internal_repair_plan.h"
 
+#include "actions/ubuntu_id_guard.h"
 #include "probe/boot_tools.h"
-#include "probe/device_ancestry.h"
 
 QString reinstall_internal_no_esp_message()
 {
@@ -9,12 +9,18 @@ QString reinstall_internal_no_esp_message()
                           "(check with 'lsblk -f'), then retry.");
 }
 
-QString reinstall_internal_explanation(const QString &esp)
+QString reinstall_internal_refusal(const ShownDevice &root)
 {
-    return QStringLiteral("Run this while booted into your INTERNAL Mint.\n"
-                          "It reinstalls GRUB's EFI binary to the ESP at %1 and refreshes the NVRAM 'ubuntu' "
-                          "entry so the internal drive boots on its own again. Then the menu is rebuilt.")
-        .arg(esp);
+    return ubuntu_id_install_refusal(REINSTALL_INTERNAL_BUTTON, root);
+}
+
+QString reinstall_internal_explanation(const QString &esp, const ShownDevice &root, const ShownDevice &esp_device)
+{
+    return QStringLiteral("Run this while booted into your INTERNAL Mint.\n\n") +
+           detected_setup_lines(root, esp_device) + QStringLiteral("\nIt reinstalls GRUB's EFI binary to the ESP at ") +
+           esp +
+           QStringLiteral(" and refreshes the NVRAM 'ubuntu' entry so the internal drive boots on its own again. "
+                          "Then the menu is rebuilt.");
 }
 
 QString post_upgrade_no_esp_message()
@@ -26,7 +32,8 @@ QString post_upgrade_no_esp_message()
 
 bool refuses_post_upgrade(const QString &root_tran)
 {
-    return is_removable_transport(root_tran);
+    // Button 8 refuses every "mmc" system: its refusal sends soldered eMMC to button 4.
+    return refuses_ubuntu_id_install(root_tran, false);
 }
 
 QString post_upgrade_refusal(const QString &root_dev, const QString &root_tran)
@@ -57,14 +64,10 @@ QString post_upgrade_card_refusal(const QString &root_dev)
 QString post_upgrade_explanation(const QString &root_dev, const QString &root_tran, const QString &esp_dev,
                                  const QString &esp_tran)
 {
-    // Concatenation, not arg(): a device string holding "%1" must stay as it is.
     return QStringLiteral("Run this from the INTERNAL Mint with the external drive connected "
-                          "(so all systems appear in the rebuilt menu).\n\n"
-                          "Detected:\n"
-                          "    Running system:  ") +
-           root_dev + QStringLiteral("  (") + root_tran + QStringLiteral(")\n") +
-           QStringLiteral("    ESP:             ") + esp_dev + QStringLiteral("  (") + esp_tran +
-           QStringLiteral(")\n\n"
+                          "(so all systems appear in the rebuilt menu).\n\n") +
+           detected_setup_lines({root_dev, root_tran}, {esp_dev, esp_tran}) +
+           QStringLiteral("\n"
                           "This will:\n"
                           "  1. Reinstall GRUB to the internal ESP\n"
                           "  2. Rebuild the boot menu\n\n"

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "actions/deep_clean_plan.h"
+#include "actions/internal_repair_plan.h"
 #include "app/close_request.h"
 #include "app/danger_colour.h"
 #include "app/log_file.h"
@@ -188,10 +190,10 @@ void Ostrel::_build_ui()
     btn(QStringLiteral("1. Diagnose (safe, read-only)"), &Ostrel::action_diagnose);
     btn(QStringLiteral("2. Show boot menu entries (grub.cfg)"), &Ostrel::action_show_menu);
     btn(QStringLiteral("3. Rebuild boot menu (update-grub)"), &Ostrel::action_update_grub);
-    btn(QStringLiteral("4. Reinstall GRUB -> internal ESP"), &Ostrel::action_reinstall_internal, true);
+    btn(REINSTALL_INTERNAL_BUTTON, &Ostrel::action_reinstall_internal, true);
     btn(QStringLiteral("5. Make external drive self-booting"), &Ostrel::action_install_removable, true);
     btn(QStringLiteral("6. Change UEFI boot order"), &Ostrel::action_boot_order, true);
-    btn(QStringLiteral("7. Deep clean GRUB (undo Boot-Repair mess)"), &Ostrel::action_deep_clean, true);
+    btn(DEEP_CLEAN_BUTTON, &Ostrel::action_deep_clean, true);
     btn(QStringLiteral("8. Post-upgrade GRUB repair"), &Ostrel::action_post_upgrade, true);
 
     actions_layout_->addWidget(new QLabel(QString()));

@@ -61,6 +61,11 @@ public:
     // What `dev` is built on; stack_transport() and device_with_partitions()
     // read the transport and the name the dialogs show from it.
     DeviceAncestry device_ancestry(const QString &dev);
+    // The device mounted at `mountpoint`, named and judged as the dialogs do.
+    ShownDevice shown_device_of(const QString &mountpoint);
+    // Whether the running system, on a disk of transport `root_tran`, is on
+    // soldered eMMC storage; asked only for "mmc", which a card shares.
+    bool runs_from_soldered_emmc(const QString &root_tran);
     QString device_transport(const QString &dev);
     QList<PartitionCandidate> vfat_partitions_on_disk_of(const QString &dev);
     QList<PartitionCandidate> vfat_partitions_on_disks(const DeviceAncestry &stack);

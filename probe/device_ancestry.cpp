@@ -123,3 +123,8 @@ QString device_with_partitions(const QString &dev, const DeviceAncestry &ancestr
     beside.removeAll(dev);
     return beside.isEmpty() ? dev : dev + QStringLiteral(" on ") + beside.join(QStringLiteral(", "));
 }
+
+ShownDevice shown_device(const QString &dev, const DeviceAncestry &ancestry)
+{
+    return {device_with_partitions(dev, ancestry), stack_transport(ancestry)};
+}

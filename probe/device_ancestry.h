@@ -47,3 +47,12 @@ QString stack_transport(const DeviceAncestry &ancestry);
 // The device as the dialogs name it: "/dev/mapper/vgmint-root on /dev/sdb3",
 // or the device alone when it is itself the partition or the disk.
 QString device_with_partitions(const QString &dev, const DeviceAncestry &ancestry);
+
+// A mounted file system's device as the dialogs show it, with the transport
+// its stack is judged by.
+struct ShownDevice {
+    QString name;      // as device_with_partitions() gives it
+    QString transport; // as stack_transport() gives it
+    bool operator==(const ShownDevice &) const = default;
+};
+ShownDevice shown_device(const QString &dev, const DeviceAncestry &ancestry);

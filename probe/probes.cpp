@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "exec/tool_query.h"
 #include "probe/boot_tools.h"
+#include "probe/emmc.h"
 
 QString Ostrel::device_of(const QString &mountpoint)
 {
@@ -13,6 +14,25 @@ DeviceAncestry Ostrel::device_ancestry(const QString &dev)
 {
     BusyCursor busy;
     return probe_device_ancestry(dev);
+}
+
+ShownDevice Ostrel::shown_device_of(const QString &mountpoint)
+{
+    const QString dev = device_of(mountpoint);
+    return shown_device(dev, device_ancestry(dev));
+}
+
+bool Ostrel::runs_from_soldered_emmc(const QString &root_tran)
+{
+    if (root_tran != QLatin1String("mmc"))
+        return false;
+    const DeviceAncestry root = device_ancestry(device_of(QStringLiteral("/")));
+    if (root.disks.isEmpty())
+        return false;
+    for (const PhysicalDisk &disk : root.disks)
+        if (!is_soldered_emmc(machine_.root, disk.path))
+            return false;
+    return true;
 }
 
 QString Ostrel::device_transport(const QString &dev)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "exec/shell_quote.h"
+#include "support/block_devices.h"
 #include "support/dpkg_database_copy.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -21,17 +22,22 @@ const QString TAIL = QStringLiteral(
     "partway (e.g. power loss mid-run), the system may not boot until repaired from a live USB. Do not run this on "
     "battery power.\n\nProceed?");
 
-// A machine with the ESP at /boot/efi, stub tools for every command of the
-// clean and a pkexec that runs its command as the real one does after
-// authentication; dpkg and /etc/grub.d are set per test.
+// What the clean's confirmation shows of the machine below.
+const QString DETECTED =
+    QStringLiteral("Detected:\n    Running system:  /dev/sdf2  (sata)\n    ESP:             /dev/sdf1  (sata)\n\n");
+
+// The captured machine whose "/" is /dev/sdf2 and whose ESP /dev/sdf1 is
+// mounted at /boot/efi, stub tools for every command of the clean and a pkexec
+// that runs its command as the real one does after authentication; dpkg and
+// /etc/grub.d are set per test.
 struct DeepCleanMachine {
     ScenarioMachine m;
     void prepare()
     {
         m.link_real(QStringLiteral("sh"));
-        m.make_dir(QStringLiteral("/sys/firmware/efi"));
         m.write_file(QStringLiteral("/boot/grub/grub.cfg"), "menuentry 'Linux Mint' {}\n");
-        m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
+        answer_layout_with_esp(m, QStringLiteral("plain-sata"), QStringLiteral("/dev/sdf1"), QStringLiteral("/dev/sdf"),
+                               QStringLiteral("sata"));
         m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
         for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})
             m.stub(QString::fromUtf8(tool));
@@ -81,7 +87,8 @@ struct DeepCleanMachine {
     {
         QList<QStringList> calls;
         for (const QStringList &call : m.calls()) {
-            if (call.value(0) != QLatin1String("dpkg") && call.value(0) != QLatin1String("findmnt"))
+            const QString tool = call.value(0);
+            if (tool != QLatin1String("dpkg") && tool != QLatin1String("findmnt") && tool != QLatin1String("lsblk"))
                 calls.append(call);
         }
         return calls;
@@ -134,14 +141,15 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Deep clean GRUB?"));
     EXPECT_EQ(answers.seen()[0].text,
-              QStringLiteral(
-                  "This will run:\n\n"
-                  "  $ mkdir -p /var/backups/ostrel\n"
-                  "  $ mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old\n"
-                  "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
-                  "  $ update-grub\n\n"
-                  "FACTORY RESET of GRUB for the currently booted system.\n\n"
-                  "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n") +
+              QStringLiteral("This will run:\n\n"
+                             "  $ mkdir -p /var/backups/ostrel\n"
+                             "  $ mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old\n"
+                             "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
+                             "  $ update-grub\n\n"
+                             "FACTORY RESET of GRUB for the currently booted system.\n\n") +
+                  DETECTED +
+                  QStringLiteral(
+                      "No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.\n") +
                   TAIL);
     EXPECT_EQ(asked(), (QStringList{"/etc/grub.d/00_header", "/etc/grub.d/10_linux", "/etc/grub.d/40_custom"}));
 
@@ -227,9 +235,11 @@ TEST_F(DeepClean, TwoForeignScriptsAsRootAreQuarantinedInSortedOrderAndSubfolder
                              "  $ mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old\n"
                              "  $ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
                              "  $ update-grub\n\n"
-                             "FACTORY RESET of GRUB for the currently booted system.\n\n"
-                             "Foreign scripts found in /etc/grub.d (not owned by any package -- typically Boot-Repair "
-                             "leftovers):\n    06_bootrepair\n    25_custom_x\n") +
+                             "FACTORY RESET of GRUB for the currently booted system.\n\n") +
+                  DETECTED +
+                  QStringLiteral(
+                      "Foreign scripts found in /etc/grub.d (not owned by any package -- typically Boot-Repair "
+                      "leftovers):\n    06_bootrepair\n    25_custom_x\n") +
                   TAIL);
     EXPECT_FALSE(asked().contains(QStringLiteral("/etc/grub.d/30_helpers")));
     EXPECT_FALSE(asked().contains(QStringLiteral("/etc/grub.d/README")));

@@ -34,9 +34,11 @@ QString post_upgrade_text(const QString &root_dev, const QString &root_tran, con
 }
 
 const QString REINSTALL_TEXT =
-    COMMANDS + QStringLiteral("Run this while booted into your INTERNAL Mint.\nIt reinstalls GRUB's EFI binary to the "
-                              "ESP at /boot/efi and refreshes the NVRAM 'ubuntu' entry so the internal drive boots "
-                              "on its own again. Then the menu is rebuilt.\n\nProceed?");
+    COMMANDS + QStringLiteral("Run this while booted into your INTERNAL Mint.\n\nDetected:\n"
+                              "    Running system:  /dev/sda2  (sata)\n    ESP:             /dev/sda1  (sata)\n\n"
+                              "It reinstalls GRUB's EFI binary to the ESP at /boot/efi and refreshes the NVRAM "
+                              "'ubuntu' entry so the internal drive boots on its own again. Then the menu is "
+                              "rebuilt.\n\nProceed?");
 
 // The probes of button 8, in the order they run: the ESP, then the running
 // system's device and transport, then the ESP's device and transport.
@@ -148,7 +150,7 @@ TEST_F(InternalRepair, PostUpgradeFailureShowsTheErrorNoticeWithoutTheNextStep)
     EXPECT_FALSE(log.contains(QStringLiteral("NEXT STEP")));
 }
 
-TEST_F(InternalRepair, FromUsbButtonEightRefusesWhileButtonFourDoesNotAsk)
+TEST_F(InternalRepair, FromUsbButtonEightRefusesWithItsOwnWords)
 {
     machine_on(QStringLiteral("/dev/sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb");
     m.use();
@@ -156,7 +158,7 @@ TEST_F(InternalRepair, FromUsbButtonEightRefusesWhileButtonFourDoesNotAsk)
     settle();
     const QString before = log_text(window);
     DialogAnswers answers;
-    answers.press(QMessageBox::Ok).press(QMessageBox::No);
+    answers.press(QMessageBox::Ok);
     action_button(window, 8)->click();
     settle();
     ASSERT_EQ(answers.seen().size(), 1);
@@ -168,14 +170,7 @@ TEST_F(InternalRepair, FromUsbButtonEightRefusesWhileButtonFourDoesNotAsk)
                              "action.\n\nTo restore the external drive's portable loader, use button 5 instead."));
     // All four probes ran before the refusal.
     EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sdb2", "/dev/sdb1"));
-
-    m.forget_calls();
-    action_button(window, 4)->click();
-    settle();
-    ASSERT_EQ(answers.seen().size(), 2);
-    EXPECT_EQ(answers.seen()[1].title, QStringLiteral("Reinstall GRUB to internal ESP"));
-    EXPECT_EQ(answers.seen()[1].text, REINSTALL_TEXT);
-    EXPECT_EQ(m.calls(), (QList<QStringList>{{"findmnt", "-n", "-o", "TARGET", "/boot/efi"}}));
+    EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
     EXPECT_EQ(log_text(window), before);
     EXPECT_EQ(answers.unexpected(), 0);
 }
@@ -274,7 +269,7 @@ TEST_F(InternalRepair, ReinstallInternalAsRootEndsWithTheSuccessNoticeAlone)
                                   "Installation finished. No error reported.\n[exit status 0]\n"
                                   "\n### update-grub\n$ update-grub\ndone\n[exit status 0]\n") +
                        OK_NOTICE);
-    EXPECT_TRUE(m.calls_of(QStringLiteral("lsblk")).isEmpty());
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sda2", "/dev/sda1"));
 }
 
 const QString NO_ESP_4 = QStringLiteral(

@@ -101,9 +101,14 @@ TEST(DeepCleanExplanation, Cases)
          "the mess persists:\n    /etc/grub.d/40_custom\n" +
              no_grub_note},
     };
+    const ShownDevice root{QStringLiteral("/dev/mapper/vgcap-root on /dev/sda2"), QStringLiteral("sata")};
+    const ShownDevice esp{QStringLiteral("/dev/sda1"), QStringLiteral("?")};
     for (const auto &c : cases) {
-        EXPECT_EQ(deep_clean_explanation(c.foreign, c.modified, c.old_grub),
-                  QStringLiteral("FACTORY RESET of GRUB for the currently booted system.\n\n") + c.middle + TAIL);
+        EXPECT_EQ(deep_clean_explanation(c.foreign, c.modified, c.old_grub, root, esp),
+                  QStringLiteral("FACTORY RESET of GRUB for the currently booted system.\n\nDetected:\n"
+                                 "    Running system:  /dev/mapper/vgcap-root on /dev/sda2  (sata)\n"
+                                 "    ESP:             /dev/sda1  (?)\n\n") +
+                      c.middle + TAIL);
     }
 }
 

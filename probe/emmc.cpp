@@ -1,0 +1,10 @@
+#include "probe/emmc.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool is_soldered_emmc(const QString &root, const QString &disk_path)
+{
+    QFile type(root + QStringLiteral("/sys/block/") + QFileInfo(disk_path).fileName() + QStringLiteral("/device/type"));
+    return type.open(QIODevice::ReadOnly) && type.read(16).trimmed() == "MMC";
+}
