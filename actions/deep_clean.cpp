@@ -23,8 +23,9 @@ OldGrub old_grub_at(const QString &path)
 void Ostrel::action_deep_clean()
 {
     // Before the survey: its dpkg queries would only keep a refused user waiting.
-    const ShownDevice root = shown_device_of(QStringLiteral("/"));
-    if (refuses_ubuntu_id_install(root.transport, runs_from_soldered_emmc(root.transport))) {
+    const RunningSystem running = running_system();
+    const ShownDevice &root = running.shown;
+    if (refuses_ubuntu_id_install(root.transport, running.soldered_emmc)) {
         show_error(APP_TITLE, deep_clean_refusal(root));
         return;
     }

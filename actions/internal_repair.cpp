@@ -9,8 +9,9 @@ void Ostrel::action_reinstall_internal()
         show_error(APP_TITLE, reinstall_internal_no_esp_message());
         return;
     }
-    const ShownDevice root = shown_device_of(QStringLiteral("/"));
-    if (refuses_ubuntu_id_install(root.transport, runs_from_soldered_emmc(root.transport))) {
+    const RunningSystem running = running_system();
+    const ShownDevice &root = running.shown;
+    if (refuses_ubuntu_id_install(root.transport, running.soldered_emmc)) {
         show_error(APP_TITLE, reinstall_internal_refusal(root));
         return;
     }

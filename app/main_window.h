@@ -63,9 +63,9 @@ public:
     DeviceAncestry device_ancestry(const QString &dev);
     // The device mounted at `mountpoint`, named and judged as the dialogs do.
     ShownDevice shown_device_of(const QString &mountpoint);
-    // Whether the running system, on a disk of transport `root_tran`, is on
-    // soldered eMMC storage; asked only for "mmc", which a card shares.
-    bool runs_from_soldered_emmc(const QString &root_tran);
+    // The running system as the dialogs show it, and whether it is on
+    // soldered eMMC storage (which lsblk calls "mmc", as it does a card).
+    RunningSystem running_system();
     QString device_transport(const QString &dev);
     QList<PartitionCandidate> vfat_partitions_on_disk_of(const QString &dev);
     QList<PartitionCandidate> vfat_partitions_on_disks(const DeviceAncestry &stack);

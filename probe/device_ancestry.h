@@ -56,3 +56,9 @@ struct ShownDevice {
     bool operator==(const ShownDevice &) const = default;
 };
 ShownDevice shown_device(const QString &dev, const DeviceAncestry &ancestry);
+
+// The system running Ostrel: "/" as shown, and whether it sits on soldered eMMC.
+struct RunningSystem {
+    ShownDevice shown;
+    bool soldered_emmc = false;
+};

@@ -22,17 +22,13 @@ ShownDevice Ostrel::shown_device_of(const QString &mountpoint)
     return shown_device(dev, device_ancestry(dev));
 }
 
-bool Ostrel::runs_from_soldered_emmc(const QString &root_tran)
+RunningSystem Ostrel::running_system()
 {
-    if (root_tran != QLatin1String("mmc"))
-        return false;
-    const DeviceAncestry root = device_ancestry(device_of(QStringLiteral("/")));
-    if (root.disks.isEmpty())
-        return false;
-    for (const PhysicalDisk &disk : root.disks)
-        if (!is_soldered_emmc(machine_.root, disk.path))
-            return false;
-    return true;
+    const QString dev = device_of(QStringLiteral("/"));
+    const DeviceAncestry stack = device_ancestry(dev);
+    const ShownDevice shown = shown_device(dev, stack);
+    // Only "mmc", which a card shares with eMMC, needs the card's own word.
+    return {shown, shown.transport == QLatin1String("mmc") && stack_on_soldered_emmc(machine_.root, stack)};
 }
 
 QString Ostrel::device_transport(const QString &dev)
