@@ -2,8 +2,15 @@
 # shellcheck shell=bash
 
 VM_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-OSTREL_VM_CACHE=${OSTREL_VM_CACHE:-/var/cache/ostrel-vm}
-SUITE=bookworm
+# The guests' Debian release: bookworm (Debian 12) by default; trixie (Debian 13: efibootmgr 18,
+# GRUB 2.12) stands in for Mint 22. Each release has a cache of its own, because a build keeps
+# only its own image in its cache.
+SUITE=${OSTREL_VM_SUITE:-bookworm}
+if [ "$SUITE" = bookworm ]; then
+  OSTREL_VM_CACHE=${OSTREL_VM_CACHE:-/var/cache/ostrel-vm}
+else
+  OSTREL_VM_CACHE=${OSTREL_VM_CACHE:-/var/cache/ostrel-vm-$SUITE}
+fi
 
 # What the test machines are made of (hashed into the image's cache key).
 . "$VM_DIR/config.sh"

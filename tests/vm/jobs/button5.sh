@@ -10,6 +10,7 @@ if [ "${SECURE_BOOT:-}" = 1 ]; then require "booted with Secure Boot on (firmwar
 require "/ is on a usb disk" eq "$(tran_of_mount /)" usb
 require "/boot/efi is the internal ESP" eq "$(uuid_of_mount /boot/efi)" 1A2B-3C4D
 install_ostrel
+add_updater_entry
 cp /etc/fstab /tmp/fstab.orig
 diagnose_saved tester usb-before
 if [ "${LAYOUT:-plain}" = plain ]; then
@@ -56,6 +57,7 @@ if [ "${SECURE_BOOT:-}" = 1 ]; then
 fi
 ubuntu=$(entry ubuntu)
 check "the internal ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$ubuntu"
+check "the firmware-updater entry is not first" test "$(first_in_order)" != "$(entry Linux-Firmware-Updater)"
 echo "$ubuntu" > "$SHARE/ubuntu-entry"
 diagnose_saved root usb-after
 check "Diagnose after: the fallback loader is current" \

@@ -2,6 +2,7 @@
 . ./common.sh
 require "booted the internal system" system_is internal
 install_ostrel
+add_updater_entry
 ubuntu=$(entry ubuntu); usbsys=$(entry usbsys)
 require "both GRUB entries exist" test -n "$ubuntu" -a -n "$usbsys"
 rest=$(bootorder | tr ',' '\n' | grep -v -e "^$ubuntu$" -e "^$usbsys$" | paste -sd, -)

@@ -39,6 +39,26 @@ secure_boot_on() {
 }
 eq() { [ "$1" = "$2" ] || { echo "   '$1' != '$2'"; return 1; }; }
 
+# add_updater_entry : an entry like the one fwupd makes on Mint, whose loader sits under
+# \EFI\ubuntu\ on the internal ESP, placed last in BootOrder. From efibootmgr 18 on the plain
+# listing prints its path after the label, so a rule that looked for "ubuntu" anywhere on the
+# line would take it for the internal Mint's entry.
+add_updater_entry() {
+  local order esp updater
+  order=$(bootorder)
+  esp=$(blkid -U "$INTERNAL_ESP_UUID")
+  require "the internal ESP is attached ($esp)" test -b "$esp"
+  efibootmgr -q -c -d "/dev/$(lsblk -no PKNAME "$esp")" -p "$(cat "/sys/class/block/${esp#/dev/}/partition")" \
+    -L Linux-Firmware-Updater -l '\EFI\ubuntu\fwupdx64.efi'
+  updater=$(entry Linux-Firmware-Updater)
+  require "the firmware-updater entry was made" test -n "$updater"
+  efibootmgr -q -o "$order,$updater"
+  require "the updater entry is last in BootOrder" eq "$(bootorder)" "$order,$updater"
+  echo "plain listing (efibootmgr $(efibootmgr --version 2>&1 | grep -o '[0-9][0-9.]*' | head -n1)):"
+  efibootmgr
+}
+INTERNAL_ESP_UUID=1A2B-3C4D
+
 # The program, from its own Debian package; its dependencies must already be in the image.
 install_ostrel() {
   require "the package is here" test -f "$SHARE/ostrel.deb"
