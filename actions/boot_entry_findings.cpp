@@ -52,10 +52,14 @@ LogLine entry_on_mounted_esp(const QString &head, const QString &place, const Fi
         return finding::ok(head + where + QStringLiteral(" (not checked: only root can read that ESP)"));
     if (facts.present_entry_files.contains(file))
         return finding::ok(head + where + QStringLiteral(" present"));
+    // Button 4 refuses to run from a USB system, whose grub-install would take
+    // over the internal Mint's entry: the advice names where it runs.
     if (is_mint_label(entry))
-        return finding::err(head + QStringLiteral("%1, but %2 is missing there: this entry cannot boot. → press 4 (it "
-                                                  "reinstalls GRUB and renews the entry).")
-                                       .arg(place, file));
+        return finding::err(
+            head +
+            QStringLiteral("%1, but %2 is missing there: this entry cannot boot. → press 4%3 "
+                           "(it reinstalls GRUB and renews the entry).")
+                .arg(place, file, running_from_usb(facts) ? QStringLiteral(" from the internal Mint") : QString()));
     return finding::warn(head + QStringLiteral("%1, but %2 is missing there: a stale entry that cannot boot. → "
                                                "harmless while it does not boot first (see the boot order below).")
                                     .arg(place, file));

@@ -164,7 +164,7 @@ void append_menu_finding(QList<LogLine> &lines, const MachineFacts &facts)
     }
 }
 
-void append_script_findings(QList<LogLine> &lines, const MachineFacts &facts)
+void append_script_findings(QList<LogLine> &lines, const MachineFacts &facts, bool from_usb)
 {
     if (facts.unowned_scripts && facts.unowned_scripts->isEmpty()) {
         lines.append(ok(QStringLiteral("Every script in /etc/grub.d belongs to a package.")));
@@ -172,9 +172,14 @@ void append_script_findings(QList<LogLine> &lines, const MachineFacts &facts)
         QStringList names;
         for (const QString &path : *facts.unowned_scripts)
             names.append(QFileInfo(path).fileName());
-        lines.append(warn(QStringLiteral("Scripts in /etc/grub.d that no package owns: %1. → press 7 to move them "
-                                         "to a backup (unless you added them yourself).")
-                              .arg(names.join(QStringLiteral(", ")))));
+        // Button 7 refuses to run from a USB system (its grub-install would take over
+        // the internal Mint's entry), so there the scripts are moved by hand.
+        const QString advice =
+            from_usb ? QStringLiteral("→ unless you added them yourself, move them out of /etc/grub.d by hand (button "
+                                      "7 runs only from the internal Mint), then press 3.")
+                     : QStringLiteral("→ press 7 to move them to a backup (unless you added them yourself).");
+        lines.append(warn(QStringLiteral("Scripts in /etc/grub.d that no package owns: %1. %2")
+                              .arg(names.join(QStringLiteral(", ")), advice)));
     }
     if (facts.script_owners_unreadable) {
         lines.append(warn(QStringLiteral("The owners of the scripts in /etc/grub.d could not be read, so no script is "
@@ -195,10 +200,9 @@ void append_script_findings(QList<LogLine> &lines, const MachineFacts &facts)
 QList<LogLine> summary_findings(const MachineFacts &facts)
 {
     QList<LogLine> lines;
-    // One USB disk under the running system makes it a USB system, as for buttons 5 and 8.
-    const bool running_from_usb = stack_transport(facts.root_stack) == QLatin1String("usb");
+    const bool from_usb = running_from_usb(facts);
 
-    append_running_system_finding(lines, facts, running_from_usb);
+    append_running_system_finding(lines, facts, from_usb);
     if (facts.devices_unreadable) {
         lines.append(warn(QStringLiteral("The block devices could not be read (%1), so no partition was matched to "
                                          "its drive.")
@@ -211,13 +215,13 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
                                         "firmware's boot entries cannot be managed from here. → restart, open the "
                                         "firmware's boot menu and pick this drive's UEFI entry.")));
     }
-    append_esp_findings(lines, facts, running_from_usb);
+    append_esp_findings(lines, facts, from_usb);
     if (facts.uefi) {
         append_boot_entry_findings(lines, facts);
         append_secure_boot_finding(lines, facts);
     }
     append_menu_finding(lines, facts);
-    append_script_findings(lines, facts);
+    append_script_findings(lines, facts, from_usb);
 
     bool problem = false;
     for (const LogLine &line : std::as_const(lines))

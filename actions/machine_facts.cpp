@@ -198,3 +198,8 @@ MachineFacts gather_machine_facts(const QString &root)
     read_script_owners(facts, root);
     return facts;
 }
+
+bool running_from_usb(const MachineFacts &facts)
+{
+    return stack_transport(facts.root_stack) == QLatin1String("usb");
+}

@@ -49,6 +49,9 @@ struct MachineFacts {
     std::optional<QString> script_owners_unchecked;
 };
 
+// One USB disk under the running system makes it a USB system, as for buttons 5 and 8.
+bool running_from_usb(const MachineFacts &facts);
+
 // Reads the facts of the machine under `root` ("" for the real one). Worker
 // thread. A query that times out costs only the facts that rest on it;
 // throws ToolStartError as query_tool does.

@@ -14,6 +14,7 @@
 #include "probe/secure_boot_variable.h"
 #include "support/dpkg_database_copy.h"
 #include "support/fixture_file.h"
+#include "support/log_line_printer.h"
 #include "support/scenario_machine.h"
 
 namespace {
@@ -220,6 +221,24 @@ INSTANTIATE_TEST_SUITE_P(
                    warn("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB's modules in "
                         "/boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer boot. → press 5 again."),
                    UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+        // Buttons 4 and 7 refuse to run from a USB system: its advice names the way that works.
+        StateCase{"usb-foreign-script",
+                  true,
+                  {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
+                   ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
+                   warn("Scripts in /etc/grub.d that no package owns: 42_foreign. → unless you added them yourself, "
+                        "move them out of /etc/grub.d by hand (button 7 runs only from the internal Mint), then press "
+                        "3.")}},
+        StateCase{"usb-ubuntu-loader-missing",
+                  true,
+                  {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, ok("The ESP holds: Windows Boot Manager (EFI/Microsoft)."),
+                   warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
+                        "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
+                   err("Boot0001 ubuntu → internal ESP (sda1), but \\EFI\\ubuntu\\grubx64.efi is missing there: this "
+                       "entry cannot boot. → press 4 from the internal Mint (it reinstalls GRUB and renews the "
+                       "entry)."),
+                   USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
         StateCase{"secure-boot-on",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
