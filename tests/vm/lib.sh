@@ -49,6 +49,17 @@ apt_mirror() {
   echo "$m"
 }
 
+# fetch_guest_debs DIR PKG... : the packages' files from this machine's own apt, for guests of
+# the same Debian release (the guests have no network: their jobs install or reinstall these
+# from their local package cache). False when the guests are of another release.
+fetch_guest_debs() {
+  local dir=$1 host_release; shift
+  host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ "$host_release" = "$SUITE" ] || return 1
+  mkdir -p "$dir"
+  (cd "$dir" && apt-get download "$@") > "$dir/download.log" 2>&1 || return 1
+}
+
 # KVM when the host offers it and OVMF really runs under it, software emulation otherwise.
 # (On some nested hosts /dev/kvm answers but OVMF dies at once with "KVM internal error".)
 # probe_accel runs once per top-level script; its verdict is exported to the children.

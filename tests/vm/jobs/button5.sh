@@ -65,4 +65,48 @@ check "Diagnose after: the fallback loader is current" \
 check "Diagnose after: the internal ESP is no longer borrowed" \
   sh -c "! grep -q 'mounts the internal drive.s ESP' '$SHARE/diagnose-usb-after.txt'"
 efibootmgr -v; ls -lR /boot/efi
+
+# A GRUB package update on the USB system, after button 5. On Mint both systems use the id
+# "ubuntu"; here the USB system is given that id, and its ESP the EFI/ubuntu folder that an
+# update needs before Debian's grub-efi-amd64 runs grub-install there. Without the answers
+# button 5 set, that grub-install would replace the firmware's "ubuntu" entry (the internal
+# Mint's) with one for the USB disk, and leave the fallback loader as it was.
+grub_update() {
+  local deb int_esp ubuntu_var before_boot
+  deb=$(ls "$SHARE"/debs/grub-efi-amd64_*.deb 2>/dev/null | head -n1)
+  require "the GRUB package file is in the share" test -n "$deb"
+  echo "installed: $(dpkg-query -W grub-efi-amd64); file: $(basename "$deb")"
+  debconf-show grub-efi-amd64
+  check "button 5 set: no NVRAM entries from GRUB updates" \
+    sh -c "debconf-show grub-efi-amd64 | grep -qx '\* grub2/update_nvram: false'"
+  check "button 5 set: GRUB updates renew the fallback loader" \
+    sh -c "debconf-show grub-efi-amd64 | grep -qx '\* grub2/force_efi_extra_removable: true'"
+  echo 'GRUB_DISTRIBUTOR=ubuntu' > /etc/default/grub.d/zz-ostrel-vm-mint-id.cfg
+  mkdir -p /boot/efi/EFI/ubuntu
+  int_esp=$(blkid -U "$INTERNAL_ESP_UUID"); mkdir -p /mnt/int-esp
+  require "the internal ESP mounts read-only for the comparison" mount -o ro "$int_esp" /mnt/int-esp
+  (cd /mnt/int-esp && find . -type f -print0 | sort -z | xargs -0 sha256sum) > /tmp/int-esp.before
+  umount /mnt/int-esp
+  ubuntu_var=/sys/firmware/efi/efivars/Boot$(entry ubuntu)-8be4df61-93ca-11d2-aa0d-00e098032b8c
+  cp "$ubuntu_var" /tmp/ubuntu-entry.before
+  bootorder > /tmp/bootorder.before
+  before_boot=$(stat -c %Y /boot/efi/EFI/BOOT/BOOTX64.EFI)
+  sleep 3   # FAT keeps times in steps of two seconds
+  cp "$deb" /var/cache/apt/archives/
+  require "the GRUB package reinstalls with dpkg from the local package cache (no network)" \
+    env DEBIAN_FRONTEND=noninteractive dpkg -i "/var/cache/apt/archives/$(basename "$deb")"
+  mount -o ro "$int_esp" /mnt/int-esp
+  (cd /mnt/int-esp && find . -type f -print0 | sort -z | xargs -0 sha256sum) > /tmp/int-esp.after
+  umount /mnt/int-esp
+  check "after the update: every file on the internal ESP byte-for-byte unchanged" cmp /tmp/int-esp.before /tmp/int-esp.after
+  check "after the update: the internal ubuntu entry byte-for-byte unchanged" cmp /tmp/ubuntu-entry.before "$ubuntu_var"
+  check "after the update: BootOrder unchanged" eq "$(bootorder)" "$(cat /tmp/bootorder.before)"
+  check "after the update: the USB ESP's fallback loader was renewed" \
+    test "$(stat -c %Y /boot/efi/EFI/BOOT/BOOTX64.EFI)" -gt "$before_boot"
+  check "after the update: the fallback loader is the signed shim the update installed" \
+    cmp /boot/efi/EFI/BOOT/BOOTX64.EFI /usr/lib/shim/shimx64.efi.signed
+  efibootmgr -v; ls -l --time-style=full-iso /boot/efi/EFI/BOOT /boot/efi/EFI/ubuntu
+  rm /etc/default/grub.d/zz-ostrel-vm-mint-id.cfg
+}
+if [ "${GRUB_UPDATE:-}" = 1 ]; then grub_update; fi
 finish
