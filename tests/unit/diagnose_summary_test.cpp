@@ -67,9 +67,16 @@ const LogLine WINDOWS_FIRST = warn("Windows Boot Manager (Boot0006) boots first,
                                    "machine starts Windows without showing the GRUB menu, as after a Windows update. "
                                    "→ press 6 and enter 0001,0006,0002,0000,0003,0004,0005");
 const LogLine SECURE_BOOT_OFF = ok("Secure Boot is off.");
+// These machines' roots hold no GRUB settings files and no os-prober.
 const LogLine NO_WINDOWS_IN_MENU =
-    warn("Windows is on the ESP (EFI/Microsoft/Boot/bootmgfw.efi), but the GRUB menu has no Windows entry. → set "
-         "GRUB_DISABLE_OS_PROBER=false in /etc/default/grub, then press 3.");
+    warn("Windows is on this machine (the firmware entry Boot0006 Windows Boot Manager, "
+         "EFI/Microsoft/Boot/bootmgfw.efi on the ESP), but the GRUB menu has no Windows entry: os-prober is not "
+         "installed; os-prober is switched off (GRUB_DISABLE_OS_PROBER is not set, and since GRUB 2.06 that means "
+         "off). → install it (sudo apt install os-prober), then press 1 again.");
+const LogLine NO_WINDOWS_IN_MENU_ESP_ONLY =
+    warn("Windows is on this machine (EFI/Microsoft/Boot/bootmgfw.efi on the ESP), but the GRUB menu has no Windows "
+         "entry: os-prober is not installed; os-prober is switched off (GRUB_DISABLE_OS_PROBER is not set, and since "
+         "GRUB 2.06 that means off). → install it (sudo apt install os-prober), then press 1 again.");
 const LogLine SCRIPTS_OWNED = ok("Every script in /etc/grub.d belongs to a package.");
 const LogLine NOTHING_WRONG = ok("Nothing wrong found: this machine should start the GRUB menu.");
 
@@ -117,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS,
                    warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
                         "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
-                   UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+                   UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY,
+                   SCRIPTS_OWNED}},
         StateCase{"usb-selfboot-current",
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
@@ -206,7 +214,7 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
              "that ESP)"),
           ok("Boot0002 usbsys → internal ESP (sda1), \\EFI\\usbsys\\grubx64.efi (not checked: only root can read "
              "that ESP)"),
-          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY, SCRIPTS_OWNED}},
         {"usb-selfboot-current",
          {RUNNING_USB, UEFI, ESP_ON_USB, unreadable, UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
           SCRIPTS_OWNED}},
@@ -355,7 +363,7 @@ TEST(DiagnoseSummaryFindings, ASlowDpkgLeavesTheOtherFindings)
     ScenarioMachine m;
     build_captured_state(m, QStringLiteral("healthy-internal"), true);
     m.stub_script(QStringLiteral("dpkg"), "exec /bin/sleep 30\n");
-    const QList<LogLine> lines = diagnose_summary(m.machine(1000).root);
+    const QList<LogLine> lines = diagnose_summary(m.machine(1000).root).lines;
     set_query_timeout(saved);
 
     ASSERT_FALSE(lines.isEmpty());
