@@ -4,6 +4,7 @@
 
 #include "actions/boot_entry_findings.h"
 #include "actions/summary_lines.h"
+#include "actions/windows_menu_findings.h"
 #include "exec/tool_query.h"
 
 namespace {
@@ -147,23 +148,6 @@ void append_secure_boot_finding(QList<LogLine> &lines, const MachineFacts &facts
             ok(*facts.secure_boot ? QStringLiteral("Secure Boot is on.") : QStringLiteral("Secure Boot is off.")));
 }
 
-void append_menu_finding(QList<LogLine> &lines, const MachineFacts &facts)
-{
-    if (!facts.has_windows)
-        return;
-    if (facts.menu_unreadable) {
-        lines.append(warn(QStringLiteral("Whether the GRUB menu offers Windows was not checked: /boot/grub/grub.cfg "
-                                         "could not be read (%1).")
-                              .arg(*facts.menu_unreadable)));
-    } else if (facts.menu_offers_windows && *facts.menu_offers_windows) {
-        lines.append(ok(QStringLiteral("The GRUB menu offers Windows.")));
-    } else if (facts.menu_offers_windows) {
-        lines.append(warn(QStringLiteral("Windows is on the ESP (EFI/Microsoft/Boot/bootmgfw.efi), but the GRUB "
-                                         "menu has no Windows entry. → set GRUB_DISABLE_OS_PROBER=false in "
-                                         "/etc/default/grub, then press 3.")));
-    }
-}
-
 void append_script_findings(QList<LogLine> &lines, const MachineFacts &facts, bool from_usb)
 {
     if (facts.unowned_scripts && facts.unowned_scripts->isEmpty()) {
@@ -220,7 +204,7 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
         append_boot_entry_findings(lines, facts);
         append_secure_boot_finding(lines, facts);
     }
-    append_menu_finding(lines, facts);
+    lines.append(judge_windows_menu(facts).lines);
     append_script_findings(lines, facts, from_usb);
 
     bool problem = false;
@@ -231,14 +215,16 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     return lines;
 }
 
-QList<LogLine> diagnose_summary(const QString &root)
+DiagnoseSummary diagnose_summary(const QString &root)
 {
-    QList<LogLine> lines{{SUMMARY_HEADER, QStringLiteral("cmd")}};
+    DiagnoseSummary summary{{{SUMMARY_HEADER, QStringLiteral("cmd")}}, std::nullopt};
     try {
-        lines.append(summary_findings(gather_machine_facts(root)));
+        const MachineFacts facts = gather_machine_facts(root);
+        summary.lines.append(summary_findings(facts));
+        summary.windows_menu_fix = judge_windows_menu(facts).fix;
     } catch (const ToolStartError &failure) {
-        lines.append(
+        summary.lines.append(
             err(QStringLiteral("The summary could not be made: %1").arg(QString::fromLocal8Bit(failure.what()))));
     }
-    return lines;
+    return summary;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 
 #include "actions/machine_facts.h"
+#include "actions/windows_menu_fix_plan.h"
 #include "exec/log_line.h"
 
 // The "### Summary" that follows Diagnose's commands: what those commands
@@ -22,5 +25,12 @@ inline const QString SUMMARY_HEADER = QStringLiteral("\n### Summary\n");
 // says so, and no advice rests on it.
 QList<LogLine> summary_findings(const MachineFacts &facts);
 
-// Header and findings for the machine under `root`.
-QList<LogLine> diagnose_summary(const QString &root);
+struct DiagnoseSummary {
+    QList<LogLine> lines; // the header and the findings
+    // The fix for Windows missing from the GRUB menu, when the findings offer
+    // it: asked for once the lines are in the log (actions/windows_menu_findings.h).
+    std::optional<WindowsMenuFix> windows_menu_fix;
+};
+
+// The summary of the machine under `root`.
+DiagnoseSummary diagnose_summary(const QString &root);

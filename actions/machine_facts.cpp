@@ -151,6 +151,14 @@ void read_grub_menu(MachineFacts &facts, const QString &root)
         facts.menu_unreadable = grub_cfg.errorString();
 }
 
+// World-readable, so read as the user too.
+void read_grub_settings(MachineFacts &facts, const QString &root)
+{
+    facts.grub_defaults_files = read_grub_defaults_files(root);
+    facts.grub_defaults = evaluate_grub_defaults(facts.grub_defaults_files.files);
+    facts.os_prober_installed = QFileInfo(root + QStringLiteral("/usr/bin/os-prober")).isExecutable();
+}
+
 void read_script_owners(MachineFacts &facts, const QString &root)
 {
     const GrubScriptListing listing = list_grub_scripts(root + GRUB_SCRIPTS_DIR);
@@ -195,6 +203,7 @@ MachineFacts gather_machine_facts(const QString &root)
     if (facts.uefi)
         read_secure_boot(facts, root);
     read_grub_menu(facts, root);
+    read_grub_settings(facts, root);
     read_script_owners(facts, root);
     return facts;
 }

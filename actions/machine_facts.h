@@ -9,6 +9,7 @@
 #include "probe/block_device_list.h"
 #include "probe/device_ancestry.h"
 #include "probe/efibootmgr_listing.h"
+#include "probe/grub_defaults.h"
 
 // What Diagnose's summary knows about the machine; every field was read, none
 // guessed. A source that could not be read says why in its *_unreadable
@@ -41,6 +42,10 @@ struct MachineFacts {
     std::optional<QString> secure_boot_unreadable;
     std::optional<bool> menu_offers_windows; // nullopt: grub.cfg unreadable, see menu_unreadable
     std::optional<QString> menu_unreadable;
+    // GRUB's settings files as read, and the settings they amount to.
+    GrubDefaultsFiles grub_defaults_files;
+    GrubDefaults grub_defaults;
+    bool os_prober_installed = false;           // /usr/bin/os-prober
     std::optional<QStringList> unowned_scripts; // nullopt: see the two reasons below
     // Why dpkg gave no usable answer about the scripts' owners ("dpkg -S failed
     // with exit status 2 (dpkg said: ...)"): a damaged package database.

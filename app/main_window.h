@@ -18,6 +18,7 @@
 #include "probe/disk_probes.h"
 
 struct PortableInstallOutcome;
+struct WindowsMenuFix;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -82,6 +83,8 @@ public:
     void action_boot_order();
     void action_deep_clean();
     void action_post_upgrade();
+    // Diagnose's offer, after its summary, to bring Windows back into the GRUB menu.
+    void offer_windows_menu_fix(const WindowsMenuFix &fix);
 
     // RunnerHost
     PostQueuePtr post_queue() const override { return queue_; }

@@ -18,3 +18,13 @@ QByteArray tool_output_fixture(const QString &relative_path)
     }
     return text;
 }
+
+QString config_fixture(const QString &relative_path)
+{
+    QFile file(QStringLiteral(OSTREL_SOURCE_DIR "/tests/fixtures/") + relative_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing fixture " << relative_path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}

@@ -209,6 +209,8 @@ void DialogAnswers::poll()
 
     SeenDialog dialog;
     dialog.title = modal->windowTitle();
+    if (auto *window = qobject_cast<Ostrel *>(modal->parentWidget()))
+        dialog.window_log = log_text(*window);
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         dialog.kind = icon_kind(box->icon());
         dialog.text = box->text();

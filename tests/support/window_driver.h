@@ -51,6 +51,9 @@ struct SeenDialog {
     // How a message box reads its text: anything but plain lets a file name
     // such as "<font size=7>ALL DONE" render as markup.
     Qt::TextFormat text_format = Qt::AutoText;
+    // The log of the window that opened the dialog, as it read when the
+    // dialog appeared; empty for a dialog of another parent.
+    QString window_log;
 };
 
 // Answers the modal dialogs that the window opens, in order, from a timer: the

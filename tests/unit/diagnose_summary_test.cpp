@@ -12,98 +12,13 @@
 #include "probe/efibootmgr_listing.h"
 #include "probe/findmnt_json.h"
 #include "probe/secure_boot_variable.h"
+#include "support/captured_state.h"
 #include "support/dpkg_database_copy.h"
 #include "support/fixture_file.h"
 #include "support/log_line_printer.h"
 #include "support/scenario_machine.h"
 
 namespace {
-
-const QString FIXTURES = QStringLiteral(OSTREL_SOURCE_DIR "/tests/fixtures/diagnose/");
-
-QByteArray fixture(const QString &state, const QString &name)
-{
-    QFile file(FIXTURES + state + QLatin1Char('/') + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool has_fixture(const QString &state, const QString &name)
-{
-    return QFile::exists(FIXTURES + state + QLatin1Char('/') + name);
-}
-
-void set_mtime(const QString &path, const QString &seconds)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const auto msecs = static_cast<qint64>(seconds.toDouble() * 1000.0);
-    ASSERT_TRUE(file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecs), QFileDevice::FileModificationTime));
-}
-
-// Rebuilds a captured machine: its tools answer with what the real ones
-// printed there, its files stand under the scenario's root with their mtimes.
-void build_state(ScenarioMachine &m, const QString &state, bool uefi)
-{
-    if (uefi)
-        m.make_dir(QStringLiteral("/sys/firmware/efi"));
-    if (uefi && has_fixture(state, QStringLiteral("secureboot.txt"))) {
-        // od -An -tx1: " 06 00 00 00 01"
-        QByteArray bytes;
-        for (const QByteArray &hex : fixture(state, QStringLiteral("secureboot.txt")).simplified().split(' '))
-            bytes.append(static_cast<char>(hex.toInt(nullptr, 16)));
-        m.write_file(QStringLiteral("/sys/firmware/efi/efivars/SecureBoot-8be4df61-93ca-11d2-aa0d-00e098032b8c"),
-                     bytes);
-    }
-    m.answer(QStringLiteral("lsblk"),
-             {"-J", "-b", "-o", "PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT"},
-             fixture(state, QStringLiteral("lsblk.json")));
-    if (const auto root = parse_findmnt_source(fixture(state, QStringLiteral("findmnt.json")), QStringLiteral("/")))
-        m.answer(QStringLiteral("lsblk"), {"-J", "-s", "-o", "PATH,TYPE,TRAN,SUBSYSTEMS", *root},
-                 fixture(state, QStringLiteral("ancestry-root.json")));
-    m.stub(QStringLiteral("findmnt"), fixture(state, QStringLiteral("findmnt.json")));
-    if (has_fixture(state, QStringLiteral("efibootmgr-v.txt")))
-        m.stub(QStringLiteral("efibootmgr"), fixture(state, QStringLiteral("efibootmgr-v.txt")));
-
-    // "f 139264 1797340870.0000000000 EFI/ubuntu/grubx64.efi"
-    m.make_dir(QStringLiteral("/boot/efi"));
-    for (const QString &line : QString::fromUtf8(fixture(state, QStringLiteral("esp-files.txt"))).split('\n')) {
-        const QStringList fields = line.split(' ');
-        if (fields.size() < 4)
-            continue;
-        const QString path = QStringLiteral("/boot/efi/") + fields.mid(3).join(' ');
-        if (fields.at(0) == QLatin1String("d")) {
-            m.make_dir(path);
-        } else {
-            // The captured loaders were EFI programs, which begin with "MZ".
-            m.write_file(path,
-                         path.endsWith(QLatin1String(".efi"), Qt::CaseInsensitive) ? QByteArray("MZ") : QByteArray());
-            set_mtime(m.root_path(path), fields.at(2));
-        }
-    }
-    // "1797340868.8240000000 /boot/grub/x86_64-efi/zstd.mod"
-    const QStringList module =
-        QString::fromUtf8(fixture(state, QStringLiteral("grub-newest-module.txt"))).trimmed().split(' ');
-    if (module.size() == 2) {
-        m.write_file(module.at(1), QByteArray());
-        set_mtime(m.root_path(module.at(1)), module.at(0));
-    }
-    m.write_file(QStringLiteral("/boot/grub/grub.cfg"), fixture(state, QStringLiteral("grub-cfg-entries.txt")));
-
-    // "unowned /etc/grub.d/42_foreign": dpkg -S answers as it did there.
-    QByteArray unowned_cases;
-    for (const QString &line : QString::fromUtf8(fixture(state, QStringLiteral("grub-d.txt"))).split('\n')) {
-        const QStringList fields = line.split(' ');
-        if (fields.size() != 2)
-            continue;
-        m.write_file(fields.at(1), QByteArray("#!/bin/sh\n"));
-        if (fields.at(0) == QLatin1String("unowned"))
-            unowned_cases += fields.at(1).toUtf8() + ") echo \"dpkg-query: no path found matching pattern $p\" >&2; "
-                                                     "status=1 ;;\n";
-    }
-    m.stub_script(QStringLiteral("dpkg"), "status=0\nfor p in \"$@\"; do case \"$p\" in\n-S) ;;\n" + unowned_cases +
-                                              "*) echo \"grub-common: $p\" ;;\nesac; done\nexit $status\n");
-    m.use();
-}
 
 LogLine ok(const char *text)
 {
@@ -153,9 +68,16 @@ const LogLine WINDOWS_FIRST = warn("Windows Boot Manager (Boot0006) boots first,
                                    "machine starts Windows without showing the GRUB menu, as after a Windows update. "
                                    "→ press 6 and enter 0001,0006,0002,0000,0003,0004,0005");
 const LogLine SECURE_BOOT_OFF = ok("Secure Boot is off.");
+// These machines' roots hold no GRUB settings files and no os-prober.
 const LogLine NO_WINDOWS_IN_MENU =
-    warn("Windows is on the ESP (EFI/Microsoft/Boot/bootmgfw.efi), but the GRUB menu has no Windows entry. → set "
-         "GRUB_DISABLE_OS_PROBER=false in /etc/default/grub, then press 3.");
+    warn("Windows is on this machine (the firmware entry Boot0006 Windows Boot Manager, "
+         "EFI/Microsoft/Boot/bootmgfw.efi on the ESP), but the GRUB menu has no Windows entry: os-prober is not "
+         "installed; os-prober is switched off (GRUB_DISABLE_OS_PROBER is not set, and since GRUB 2.06 that means "
+         "off). → install it (sudo apt install os-prober), then press 1 again.");
+const LogLine NO_WINDOWS_IN_MENU_ESP_ONLY =
+    warn("Windows is on this machine (EFI/Microsoft/Boot/bootmgfw.efi on the ESP), but the GRUB menu has no Windows "
+         "entry: os-prober is not installed; os-prober is switched off (GRUB_DISABLE_OS_PROBER is not set, and since "
+         "GRUB 2.06 that means off). → install it (sudo apt install os-prober), then press 1 again.");
 const LogLine SCRIPTS_OWNED = ok("Every script in /etc/grub.d belongs to a package.");
 const LogLine NOTHING_WRONG = ok("Nothing wrong found: this machine should start the GRUB menu.");
 
@@ -164,7 +86,7 @@ class SummaryOfState : public ::testing::TestWithParam<StateCase> {};
 TEST_P(SummaryOfState, GivesExactlyItsFindings)
 {
     ScenarioMachine m;
-    build_state(m, QString::fromUtf8(GetParam().state), GetParam().uefi);
+    build_captured_state(m, QString::fromUtf8(GetParam().state), GetParam().uefi);
     EXPECT_EQ(summary_findings(gather_machine_facts(m.machine(1000).root)), GetParam().lines);
 }
 
@@ -203,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS,
                    warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
                         "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
-                   UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+                   UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY,
+                   SCRIPTS_OWNED}},
         StateCase{"usb-selfboot-current",
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
@@ -274,7 +197,7 @@ TEST(DiagnoseSummaryFindings, DamagedPackageDatabaseIsReportedNotGuessed)
         GTEST_SKIP() << "needs dpkg and grub-common on the host";
     ASSERT_TRUE(database.remove_files_list(QStringLiteral("grub-common")));
     ScenarioMachine m;
-    build_state(m, QStringLiteral("foreign-script"), true);
+    build_captured_state(m, QStringLiteral("foreign-script"), true);
     m.stub_script(QStringLiteral("dpkg"), database.wrapper_script());
 
     const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
@@ -310,7 +233,7 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
              "that ESP)"),
           ok("Boot0002 usbsys → internal ESP (sda1), \\EFI\\usbsys\\grubx64.efi (not checked: only root can read "
              "that ESP)"),
-          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY, SCRIPTS_OWNED}},
         {"usb-selfboot-current",
          {RUNNING_USB, UEFI, ESP_ON_USB, unreadable, UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
           SCRIPTS_OWNED}},
@@ -318,7 +241,7 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.state);
         ScenarioMachine m;
-        build_state(m, QString::fromUtf8(c.state), true);
+        build_captured_state(m, QString::fromUtf8(c.state), true);
         MachineFacts facts = gather_machine_facts(m.machine(1000).root);
         ASSERT_TRUE(facts.esp_readable);
         facts.esp_readable = false;
@@ -345,7 +268,7 @@ TEST(DiagnoseSummaryFindings, OtherToolVersionsGiveTheSameFindings)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fixture);
         ScenarioMachine m;
-        build_state(m, QStringLiteral("healthy-internal"), true);
+        build_captured_state(m, QStringLiteral("healthy-internal"), true);
         m.stub(QString::fromLatin1(c.tool), tool_output_fixture(QString::fromLatin1(c.fixture)));
         EXPECT_EQ(summary_findings(gather_machine_facts(m.machine(1000).root)), HEALTHY_LINES);
     }
@@ -373,7 +296,7 @@ class SummaryWithASourceUnread : public ::testing::TestWithParam<FailureCase> {}
 TEST_P(SummaryWithASourceUnread, SaysSoAndKeepsTheOtherFindings)
 {
     ScenarioMachine m;
-    build_state(m, QString::fromUtf8(GetParam().state), true);
+    build_captured_state(m, QString::fromUtf8(GetParam().state), true);
     GetParam().break_source(m);
     EXPECT_EQ(summary_findings(gather_machine_facts(m.machine(1000).root)), GetParam().lines);
 }
@@ -420,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                         m.stub_script(QStringLiteral("lsblk"),
                                       "case \"$*\" in *PARTUUID*) echo 'lsblk: cannot open /sys/dev/block' >&2; exit "
                                       "32 ;; esac\n/bin/cat " +
-                                          QFile::encodeName(FIXTURES) + "healthy-internal/ancestry-root.json\n");
+                                          QFile::encodeName(captured_state_dir(QStringLiteral("healthy-internal"))) +
+                                          "ancestry-root.json\n");
                     },
                     {RUNNING_INTERNAL,
                      warn("The block devices could not be read (lsblk -J -b -o "
@@ -456,9 +380,9 @@ TEST(DiagnoseSummaryFindings, ASlowDpkgLeavesTheOtherFindings)
     const std::chrono::milliseconds saved = query_timeout();
     set_query_timeout(std::chrono::milliseconds(3000));
     ScenarioMachine m;
-    build_state(m, QStringLiteral("healthy-internal"), true);
+    build_captured_state(m, QStringLiteral("healthy-internal"), true);
     m.stub_script(QStringLiteral("dpkg"), "exec /bin/sleep 30\n");
-    const QList<LogLine> lines = diagnose_summary(m.machine(1000).root);
+    const QList<LogLine> lines = diagnose_summary(m.machine(1000).root).lines;
     set_query_timeout(saved);
 
     ASSERT_FALSE(lines.isEmpty());
@@ -487,7 +411,7 @@ TEST(DiagnoseSummaryFindings, ASlowDpkgLeavesTheOtherFindings)
 TEST(DiagnoseSummaryFindings, EfibootmgrComplaintsStayOutOfTheEntries)
 {
     ScenarioMachine m;
-    build_state(m, QStringLiteral("healthy-internal"), true);
+    build_captured_state(m, QStringLiteral("healthy-internal"), true);
     m.stub(QStringLiteral("efibootmgr"),
            tool_output_fixture(QStringLiteral("efibootmgr/could_not_parse_glued.stdout.txt")),
            tool_output_fixture(QStringLiteral("efibootmgr/could_not_parse_glued.stderr.txt")));
@@ -534,7 +458,7 @@ TEST(DiagnoseSummaryFindings, AnEntryWithoutAFileIsToldPlainly)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.state);
         ScenarioMachine m;
-        build_state(m, QString::fromUtf8(c.state), true);
+        build_captured_state(m, QString::fromUtf8(c.state), true);
         MachineFacts facts = gather_machine_facts(m.machine(1000).root);
         ASSERT_EQ(facts.firmware.entries.at(1).num, QStringLiteral("0001"));
         facts.firmware.entries[1].file.reset();
@@ -545,7 +469,7 @@ TEST(DiagnoseSummaryFindings, AnEntryWithoutAFileIsToldPlainly)
 TEST(DiagnoseSummaryFindings, AGrubLoaderThatIsNoEfiProgramIsDamaged)
 {
     ScenarioMachine m;
-    build_state(m, QStringLiteral("ubuntu-entry-missing"), true);
+    build_captured_state(m, QStringLiteral("ubuntu-entry-missing"), true);
     m.write_file(QStringLiteral("/boot/efi/EFI/ubuntu/grubx64.efi"), "this is not an EFI program\n");
     const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
     EXPECT_TRUE(lines.contains(err("EFI/ubuntu/grubx64.efi on the ESP is damaged (it is not an EFI program), so the "
@@ -556,7 +480,7 @@ TEST(DiagnoseSummaryFindings, AGrubLoaderThatIsNoEfiProgramIsDamaged)
 TEST(DiagnoseSummaryParsers, EfibootmgrEntriesWithAndWithoutPartitions)
 {
     const FirmwareBoot boot =
-        parse_efibootmgr_listing(QString::fromUtf8(fixture(QStringLiteral("windows-first"), "efibootmgr-v.txt")));
+        parse_efibootmgr_listing(QString::fromUtf8(captured_file(QStringLiteral("windows-first"), "efibootmgr-v.txt")));
     EXPECT_EQ(boot.current, QStringLiteral("0001"));
     EXPECT_EQ(boot.order, QStringList({"0006", "0001", "0002", "0000", "0003", "0004", "0005"}));
     ASSERT_EQ(boot.entries.size(), 7);
@@ -572,7 +496,7 @@ TEST(DiagnoseSummaryParsers, EfibootmgrEntriesWithAndWithoutPartitions)
 TEST(DiagnoseSummaryParsers, LsblkFlatAndTreeGiveTheSameDisks)
 {
     // The captured list is flat (PKNAME); lsblk prints a tree on other versions.
-    const QList<BlockDevice> flat = parse_lsblk_json(fixture(QStringLiteral("healthy-internal"), "lsblk.json"));
+    const QList<BlockDevice> flat = parse_lsblk_json(captured_file(QStringLiteral("healthy-internal"), "lsblk.json"));
     const QByteArray tree = R"({"blockdevices": [
         {"path": "/dev/sdb", "pkname": null, "type": "disk", "tran": "usb", "partuuid": null, "fsavail": null,
          "children": [{"path": "/dev/sdb2", "pkname": "sdb", "type": "part", "tran": null,
@@ -598,7 +522,7 @@ TEST(DiagnoseSummaryParsers, LsblkFlatAndTreeGiveTheSameDisks)
 
 TEST(DiagnoseSummaryParsers, FindmntSourcesAndSecureBootBytes)
 {
-    const QByteArray json = fixture(QStringLiteral("usb-mounts-internal-esp"), "findmnt.json");
+    const QByteArray json = captured_file(QStringLiteral("usb-mounts-internal-esp"), "findmnt.json");
     EXPECT_EQ(parse_findmnt_source(json, QStringLiteral("/")), QStringLiteral("/dev/sdb2"));
     EXPECT_EQ(parse_findmnt_source(json, QStringLiteral("/boot/efi")), QStringLiteral("/dev/sda1"));
     EXPECT_EQ(parse_findmnt_source(json, QStringLiteral("/mnt/none")), std::nullopt);

@@ -1,0 +1,10 @@
+#include "actions/windows_menu_fix_plan.h"
+#include "app/main_window.h"
+
+void Ostrel::offer_windows_menu_fix(const WindowsMenuFix &fix)
+{
+    const CommandSequence commands = windows_menu_fix_sequence(fix);
+    if (!confirm(WINDOWS_MENU_FIX_TITLE, argv_list(commands), windows_menu_fix_explanation(fix)))
+        return;
+    run_privileged(commands);
+}
