@@ -20,13 +20,14 @@ require "os-prober recognises the stand-in as Windows Boot Manager" sh -c "os-pr
 require "grub.cfg has no Windows entry yet" sh -c "! grep -q 'Windows Boot Manager' /boot/grub/grub.cfg"
 cp /etc/default/grub /tmp/default-grub.orig
 ls /etc/default/grub.d > /tmp/grub.d.before
-diagnose_saved tester before
-check "Diagnose (normal user) says the menu lacks Windows and why (os-prober disabled)" \
-  sh -c "sed -n '/^### Summary\$/,\$p' '$SHARE/diagnose-before.txt' | grep -i 'windows' | grep -qi 'os-prober'"
 journalctl --sync 2>/dev/null
 runs0=$(journalctl -o cat _COMM=pkexec | grep -c 'session opened for user root')
+# The offer follows Diagnose's summary: the normal user presses 1 and answers it.
 require "Diagnose offered the fix and it ran to its success line" \
   drive tester windows-fix click:1 wait-log:'###_Summary' confirm done-ok
+check "Diagnose said the menu lacks Windows because os-prober is switched off" \
+  grep -q 'but the GRUB menu has no Windows entry: os-prober is switched off (GRUB_DISABLE_OS_PROBER=true in /etc/default/grub)' \
+  "$SHARE/drive-windows-fix/ostrel-log.txt"
 journalctl --sync 2>/dev/null; sleep 1
 runs1=$(journalctl -o cat _COMM=pkexec | grep -c 'session opened for user root')
 check "the fix ran under one pkexec call (journal: $runs0 -> $runs1)" eq "$((runs1 - runs0))" 1
