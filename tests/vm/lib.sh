@@ -187,10 +187,12 @@ run_vm() {
   kill_qemu "$qpid"
   CURRENT_QEMU=
   local booted
-  booted=$(grep -a -o 'OSTREL-VM-BOOTED [^[:cntrl:]]*' "$serial" | tail -n1)
+  # A boot that never got that far has no such line: under pipefail grep's status would
+  # otherwise end the calling script before the result is written and logged.
+  booted=$(grep -a -o 'OSTREL-VM-BOOTED [^[:cntrl:]]*' "$serial" | tail -n1 || true)
   case $state in
     done)
-      local jrc; jrc=$(grep -a -o 'OSTREL-VM-JOB-DONE rc=[0-9a-z-]*' "$serial" | tail -n1 | sed 's/.*rc=//')
+      local jrc; jrc=$(grep -a -o 'OSTREL-VM-JOB-DONE rc=[0-9a-z-]*' "$serial" | tail -n1 | sed 's/.*rc=//' || true)
       echo "booted ${booted#OSTREL-VM-BOOTED } job=$jrc" > "$result";;
     shell|no-boot|grub-rescue|grub-prompt|stuck) echo "$state" > "$result";;
     exited) if [ -n "$booted" ]; then echo "booted ${booted#OSTREL-VM-BOOTED } job=none" > "$result"; else echo "exit-without-boot" > "$result"; fi;;
