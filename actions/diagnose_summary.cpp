@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include "actions/bitlocker_findings.h"
+#include "actions/boot_current_finding.h"
 #include "actions/boot_entry_findings.h"
+#include "actions/fallback_loader_finding.h"
 #include "actions/summary_lines.h"
 #include "exec/tool_query.h"
 
@@ -218,6 +221,10 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     }
     append_menu_finding(lines, facts);
     append_script_findings(lines, facts);
+    append_fallback_loader_finding(lines, facts);
+    append_boot_current_finding(lines, facts);
+    // Last: it cautions every "→ press 6" above.
+    append_bitlocker_findings(lines, facts);
 
     bool problem = false;
     for (const LogLine &line : std::as_const(lines))
