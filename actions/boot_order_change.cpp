@@ -1,6 +1,7 @@
 #include <QInputDialog>
 
 #include "actions/boot_order_change_plan.h"
+#include "actions/boot_path_guards.h"
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
 #include "exec/tool_query.h"
@@ -38,7 +39,7 @@ void Ostrel::action_boot_order()
     }
 
     const CommandSequence commands = boot_order_sequence(*order);
-    if (!confirm(BOOT_ORDER_CONFIRM_TITLE, argv_list(commands)))
+    if (!confirm(BOOT_ORDER_CONFIRM_TITLE, argv_list(commands), guard_boot_order_change().notes))
         return;
     run_privileged(commands);
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "actions/boot_path_guards.h"
 #include "actions/deep_clean_plan.h"
 #include "actions/grub_scripts_survey.h"
 #include "actions/ubuntu_id_guard.h"
@@ -48,11 +49,17 @@ void Ostrel::action_deep_clean()
     }
 
     const ShownDevice esp_device = shown_device_of(*esp);
+    const BootPathGuard guard = guard_ubuntu_id_install(machine_.root);
+    if (guard.refusal) {
+        show_error(APP_TITLE, *guard.refusal);
+        return;
+    }
 
     const OldGrub old_grub = old_grub_at(machine_.path(OLD_GRUB_DIR));
     const CommandSequence commands = deep_clean_sequence(survey.foreign, *esp, old_grub);
     if (!confirm(DEEP_CLEAN_TITLE, argv_list(commands),
-                 deep_clean_explanation(survey.foreign, survey.modified, old_grub, root, esp_device)))
+                 with_guard_notes(deep_clean_explanation(survey.foreign, survey.modified, old_grub, root, esp_device),
+                                  guard.notes)))
         return;
 
     auto after = [this](bool all_ok) {

@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include "actions/bitlocker_findings.h"
+#include "actions/boot_current_finding.h"
 #include "actions/boot_entry_findings.h"
+#include "actions/fallback_loader_finding.h"
 #include "actions/summary_lines.h"
 #include "actions/windows_menu_findings.h"
 #include "exec/tool_query.h"
@@ -206,6 +209,10 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     }
     lines.append(judge_windows_menu(facts).lines);
     append_script_findings(lines, facts, from_usb);
+    append_fallback_loader_finding(lines, facts);
+    append_boot_current_finding(lines, facts);
+    // Last: it cautions every "→ press 6" above.
+    append_bitlocker_findings(lines, facts);
 
     bool problem = false;
     for (const LogLine &line : std::as_const(lines))

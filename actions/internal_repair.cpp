@@ -1,3 +1,4 @@
+#include "actions/boot_path_guards.h"
 #include "actions/internal_repair_plan.h"
 #include "actions/ubuntu_id_guard.h"
 #include "app/main_window.h"
@@ -16,9 +17,15 @@ void Ostrel::action_reinstall_internal()
         return;
     }
     const ShownDevice esp_device = shown_device_of(*esp);
+    const BootPathGuard guard = guard_ubuntu_id_install(machine_.root);
+    if (guard.refusal) {
+        show_error(APP_TITLE, *guard.refusal);
+        return;
+    }
 
     const CommandSequence commands = reinstall_internal_sequence(*esp);
-    if (!confirm(REINSTALL_INTERNAL_TITLE, argv_list(commands), reinstall_internal_explanation(*esp, root, esp_device)))
+    if (!confirm(REINSTALL_INTERNAL_TITLE, argv_list(commands),
+                 with_guard_notes(reinstall_internal_explanation(*esp, root, esp_device), guard.notes)))
         return;
     run_privileged(commands);
 }
@@ -39,10 +46,17 @@ void Ostrel::action_post_upgrade()
         show_error(APP_TITLE, post_upgrade_refusal(root.name, root.transport));
         return;
     }
+    const BootPathGuard guard = guard_ubuntu_id_install(machine_.root);
+    if (guard.refusal) {
+        show_error(APP_TITLE, *guard.refusal);
+        return;
+    }
 
     const CommandSequence commands = post_upgrade_sequence(*esp);
     if (!confirm(POST_UPGRADE_TITLE, argv_list(commands),
-                 post_upgrade_explanation(root.name, root.transport, esp_device.name, esp_device.transport)))
+                 with_guard_notes(post_upgrade_explanation(root.name, root.transport, esp_device.name,
+                                                           esp_device.transport),
+                                  guard.notes)))
         return;
 
     auto after = [this](bool all_ok) {

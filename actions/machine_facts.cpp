@@ -118,8 +118,10 @@ void read_esp_files(MachineFacts &facts, const QString &root)
     facts.grub_damaged = grub && !is_efi_program(grub->filePath());
     facts.has_shim = find_ignoring_case(esp, QStringLiteral("EFI/ubuntu/shimx64.efi")).has_value();
     facts.has_windows = find_ignoring_case(esp, QStringLiteral("EFI/Microsoft/Boot/bootmgfw.efi")).has_value();
-    if (const auto fallback = find_ignoring_case(esp, QStringLiteral("EFI/BOOT/BOOTX64.EFI")))
+    if (const auto fallback = find_ignoring_case(esp, QStringLiteral("EFI/BOOT/BOOTX64.EFI"))) {
         facts.fallback_mtime = mtime_of(*fallback);
+        facts.fallback_loader = identify_efi_loader(fallback->filePath());
+    }
     const BlockDevice *esp_device = device_by_path(facts.devices, facts.esp_source);
     for (const FirmwareEntry &entry : std::as_const(facts.firmware.entries)) {
         if (esp_device && entry.partuuid && entry.file && *entry.partuuid == esp_device->partuuid &&

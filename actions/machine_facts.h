@@ -8,6 +8,7 @@
 
 #include "probe/block_device_list.h"
 #include "probe/device_ancestry.h"
+#include "probe/efi_loader_identity.h"
 #include "probe/efibootmgr_listing.h"
 #include "probe/grub_defaults.h"
 
@@ -34,6 +35,8 @@ struct MachineFacts {
     bool has_shim = false;                // EFI/ubuntu/shimx64.efi
     bool has_windows = false;             // EFI/Microsoft/Boot/bootmgfw.efi
     std::optional<qint64> fallback_mtime; // EFI/BOOT/BOOTX64.EFI, milliseconds since the epoch
+    // Which loader EFI/BOOT/BOOTX64.EFI is, when it is there.
+    std::optional<EfiLoaderIdentity> fallback_loader;
     // Firmware entry files (as the entry names them) present on the mounted ESP.
     QStringList present_entry_files;
     std::optional<qint64> newest_module_mtime; // in /boot/grub/x86_64-efi

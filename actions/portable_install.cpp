@@ -1,3 +1,4 @@
+#include "actions/boot_path_guards.h"
 #include "actions/portable_install_plan.h"
 #include "app/main_window.h"
 #include "probe/boot_tools.h"
@@ -63,8 +64,12 @@ void Ostrel::action_install_removable()
     // show the exact boot order the restore will set.
     const NvramSnapshot snapshot = get_nvram_boot_order();
     const CommandSequence install = portable_install_sequence(*esp, snapshot);
+    // The first press's fstab switch changes no boot path; this install and
+    // its boot-order restore do.
+    const BootPathGuard guard = guard_boot_order_change();
     if (!confirm(PORTABLE_INSTALL_TITLE, argv_list(install),
-                 portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran)))
+                 with_guard_notes(portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran),
+                                  guard.notes)))
         return;
     log(nvram_snapshot_line(snapshot.boot_order, snapshot.ubuntu_num), QStringLiteral("meta"));
     const bool restore_planned = install.size() > 2;

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "probe/block_device_list.h"
+#include "support/lsblk_listing.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -16,6 +18,8 @@ const QString PROMPT = QStringLiteral(
 const QString INVALID =
     QStringLiteral("That doesn't look like a valid BootOrder (expected comma-separated 4-digit hex numbers).");
 const QString APP = QStringLiteral("Ostrel vers " OSTREL_VERSION);
+// The read-only question whether a partition is BitLocker, asked before the confirmation.
+const QStringList BITLOCKER_QUERY = QStringList{"lsblk"} + BLOCK_DEVICE_COLUMNS_ARGV.mid(1);
 
 struct BootOrderChange : ::testing::Test {
     ScenarioMachine m;
@@ -24,6 +28,7 @@ struct BootOrderChange : ::testing::Test {
     {
         m.link_real(QStringLiteral("sh"));
         m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        answer_disks_without_bitlocker(m);
         m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
         // Lists without options, sets the order with -o, as the real tool does.
         m.write_file(QStringLiteral("/listing"), LISTING);
@@ -108,9 +113,11 @@ TEST_F(BootOrderChange, TypedOrdersAreCheckedBeforeAnythingIsAsked)
             EXPECT_EQ(answers.seen()[1].title, APP);
             EXPECT_EQ(answers.seen()[1].text, INVALID);
         }
-        // Either way only the listing ran and only the listing was logged.
+        // Either way only read-only queries ran and only the listing was logged.
         EXPECT_EQ(log, LISTING_LOG);
-        EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"}}));
+        const QList<QStringList> queries =
+            c.order ? QList<QStringList>{{"efibootmgr"}, BITLOCKER_QUERY} : QList<QStringList>{{"efibootmgr"}};
+        EXPECT_EQ(m.calls(), queries);
     }
 }
 
@@ -128,7 +135,7 @@ TEST_F(BootOrderChange, AsRootSetsTheOrderDirectly)
         log_text(window).endsWith(LISTING_LOG + QStringLiteral("\n### efibootmgr -o\n$ efibootmgr -o 0003,0001\n"
                                                                "BootOrder: 0003,0001\n[exit status 0]\n"
                                                                "\n[ OK ] Changes written, process complete.\n\n")));
-    EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"}, {"efibootmgr", "-o", "0003,0001"}}));
+    EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"}, BITLOCKER_QUERY, {"efibootmgr", "-o", "0003,0001"}}));
     EXPECT_EQ(answers.unexpected(), 0);
 }
 
@@ -150,6 +157,7 @@ TEST_F(BootOrderChange, AsUserSetsTheOrderThroughPkexec)
                     "BootOrder: 000a,0001\n[exit status 0]\n"
                     "\n[ OK ] Changes written, process complete.\n\n")));
     EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"},
+                                             BITLOCKER_QUERY,
                                              {"pkexec", "/bin/sh", "-c", "efibootmgr -o 000a,0001"},
                                              {"efibootmgr", "-o", "000a,0001"}}));
 }

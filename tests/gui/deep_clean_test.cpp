@@ -11,6 +11,8 @@
 #include "exec/shell_quote.h"
 #include "support/block_devices.h"
 #include "support/dpkg_database_copy.h"
+#include "support/efivars_listing.h"
+#include "support/lsblk_listing.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -38,6 +40,8 @@ struct DeepCleanMachine {
         m.write_file(QStringLiteral("/boot/grub/grub.cfg"), "menuentry 'Linux Mint' {}\n");
         answer_layout_with_esp(m, QStringLiteral("plain-sata"), QStringLiteral("/dev/sdf1"), QStringLiteral("/dev/sdf"),
                                QStringLiteral("sata"));
+        write_efivars_without_dumps(m);
+        answer_disks_without_bitlocker(m);
         m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
         for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})
             m.stub(QString::fromUtf8(tool));

@@ -74,7 +74,8 @@ TEST_F(Inspections, SummaryFollowsTheSectionsInPlainWordsWithItsLooks)
     const QString added = log_text(window).mid(before.size());
     const QString summary = added.mid(added.indexOf(QStringLiteral("\n### Summary\n")));
     // This machine's findmnt answers nothing about /boot/efi, its efibootmgr
-    // lists an order but no entry for Mint, and it has no /etc/grub.d.
+    // lists an order but no entry for Mint, it has no /etc/grub.d, and its
+    // lsblk lists no device in JSON.
     EXPECT_EQ(summary, QStringLiteral("\n### Summary\nBooted through UEFI.\n"
                                       "No ESP is mounted at /boot/efi, so the boot loaders cannot be checked. → mount "
                                       "it (sudo mount /boot/efi) and press 1 again.\n"
@@ -83,7 +84,9 @@ TEST_F(Inspections, SummaryFollowsTheSectionsInPlainWordsWithItsLooks)
                                       "entry).\n"
                                       "Secure Boot is off (the firmware has no Secure Boot setting).\n"
                                       "The owners of the scripts in /etc/grub.d were not checked ([Errno 2] No such "
-                                      "file or directory: '/etc/grub.d'), so no script is called foreign.\n"));
+                                      "file or directory: '/etc/grub.d'), so no script is called foreign.\n"
+                                      "Whether a partition is encrypted with BitLocker was not checked (lsblk listed "
+                                      "no block device).\n"));
     const auto header = fragment_with(window, QStringLiteral("### Summary"));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->colour, QStringLiteral("#00539b"));

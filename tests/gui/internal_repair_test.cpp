@@ -6,7 +6,10 @@
 
 #include "actions/internal_repair_plan.h"
 #include "exec/tool_query.h"
+#include "probe/block_device_list.h"
 #include "support/block_devices.h"
+#include "support/efivars_listing.h"
+#include "support/lsblk_listing.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -54,6 +57,14 @@ QList<QStringList> transport_queries(const QString &root_dev, const QString &esp
             {"lsblk", "-J", "-s", "-o", "PATH,TYPE,TRAN,SUBSYSTEMS", esp_dev}};
 }
 
+// The same, then the question whether a partition is BitLocker, which the
+// buttons ask only once nothing refuses them.
+QList<QStringList> guarded_queries(const QString &root_dev, const QString &esp_dev)
+{
+    return transport_queries(root_dev, esp_dev) +
+           QList<QStringList>{QStringList{"lsblk"} + BLOCK_DEVICE_COLUMNS_ARGV.mid(1)};
+}
+
 struct InternalRepair : ::testing::Test {
     ScenarioMachine m;
 
@@ -61,6 +72,8 @@ struct InternalRepair : ::testing::Test {
     {
         m.link_real(QStringLiteral("sh"));
         m.make_dir(QStringLiteral("/sys/firmware/efi"));
+        write_efivars_without_dumps(m);
+        answer_disks_without_bitlocker(m);
         m.make_dir(QStringLiteral("/boot/efi"));
         m.stub(QStringLiteral("grub-install"), "Installation finished. No error reported.\n");
         m.stub(QStringLiteral("update-grub"), "done\n");
@@ -107,7 +120,7 @@ TEST_F(InternalRepair, PostUpgradeOnInternalSataAsRootRunsBothStepsAndEndsWithTh
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Post-upgrade GRUB repair"));
     EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/sda2", "sata", "/dev/sda1", "sata"));
     EXPECT_EQ(m.calls_of(QStringLiteral("findmnt")), POST_UPGRADE_FINDMNT);
-    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sda2", "/dev/sda1"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), guarded_queries("/dev/sda2", "/dev/sda1"));
     EXPECT_EQ(log, QStringLiteral("\n### Reinstall GRUB to internal ESP\n"
                                   "$ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\n"
                                   "Installation finished. No error reported.\n[exit status 0]\n"
@@ -128,7 +141,7 @@ TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
 
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/nvme0n1p2", "nvme", "/dev/nvme0n1p1", "nvme"));
-    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/nvme0n1p2", "/dev/nvme0n1p1"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), guarded_queries("/dev/nvme0n1p2", "/dev/nvme0n1p1"));
     EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
               (QList<QStringList>{{"pkexec", "/bin/sh", "-c",
                                    "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"}}));
@@ -240,6 +253,8 @@ TEST(InternalRepairLayouts, RefusesEveryRemovableStackAndNamesWhatTheSystemLiesO
         m.stub(QStringLiteral("grub-install"));
         answer_layout_with_esp(m, QString::fromLatin1(c.layout), QString::fromLatin1(c.esp),
                                QString::fromLatin1(c.esp_disk), QString::fromLatin1(c.esp_tran));
+        write_efivars_without_dumps(m);
+        answer_disks_without_bitlocker(m);
         m.use();
         Ostrel window(m.machine(0));
         settle();
@@ -269,7 +284,7 @@ TEST_F(InternalRepair, ReinstallInternalAsRootEndsWithTheSuccessNoticeAlone)
                                   "Installation finished. No error reported.\n[exit status 0]\n"
                                   "\n### update-grub\n$ update-grub\ndone\n[exit status 0]\n") +
                        OK_NOTICE);
-    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sda2", "/dev/sda1"));
+    EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), guarded_queries("/dev/sda2", "/dev/sda1"));
 }
 
 const QString NO_ESP_4 = QStringLiteral(

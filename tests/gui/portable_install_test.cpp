@@ -134,6 +134,14 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
 };
 
 // The restore of the boot order is listed with the install: it runs as root too.
+// This machine's lsblk lists no block device when asked for all of them, so
+// the install's confirmation says that BitLocker could not be checked.
+const QString BITLOCKER_UNCHECKED = QStringLiteral(
+    "BitLocker: whether a partition of this machine is encrypted with BitLocker could not be checked (lsblk listed "
+    "no block device). If Windows uses BitLocker, this change to how the machine starts can make it ask for its "
+    "recovery key at the next start: have the key at hand and suspend BitLocker in Windows first (\"Suspend "
+    "protection\" in Windows' BitLocker settings).");
+
 QString install_dialog_text(const QString &esp_dev, const QString &restored_order = QStringLiteral("0001,0000,2001"))
 {
     const QString restore = restored_order.isEmpty()
@@ -147,7 +155,8 @@ QString install_dialog_text(const QString &esp_dev, const QString &restored_orde
                           "Installs GRUB to the fallback path EFI/BOOT/BOOTX64.EFI on that ESP, making the drive "
                           "self-contained: bootable from any UEFI machine's firmware boot menu (F12).\n\n"
                           "The internal drive's NVRAM boot priority will be automatically preserved so it still "
-                          "boots on its own when the external drive is unplugged.\n\nProceed?");
+                          "boots on its own when the external drive is unplugged.\n\n") +
+           BITLOCKER_UNCHECKED + QStringLiteral("\n\nProceed?");
 }
 
 const QString INSTALL_SCRIPT =

@@ -1,5 +1,7 @@
 #include "support/scenario_machine.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,7 +116,12 @@ void ScenarioMachine::link_real(const QString &tool)
 
 void ScenarioMachine::answer(const QString &tool, const QStringList &args, const QByteArray &out)
 {
-    answers_[tool].append({args, out});
+    // A later answer to the same arguments replaces the earlier one.
+    auto &answers = answers_[tool];
+    answers.erase(std::remove_if(answers.begin(), answers.end(),
+                                 [&](const auto &known) { return known.first == args; }),
+                  answers.end());
+    answers.append({args, out});
     write_answers(tool);
 }
 

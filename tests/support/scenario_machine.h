@@ -29,6 +29,7 @@ public:
     void link_real(const QString &tool);
     // Answers of `lsblk` and `findmnt` keyed by their whole argument line, the
     // rest printing nothing; `lsblk` and `findmnt` then record like any stub.
+    // A later answer to the same arguments replaces the earlier one.
     void answer(const QString &tool, const QStringList &args, const QByteArray &out);
 
     // Fixed paths under the scenario's root.

@@ -16,6 +16,7 @@
 #include "support/dpkg_database_copy.h"
 #include "support/fixture_file.h"
 #include "support/log_line_printer.h"
+#include "support/lsblk_listing.h"
 #include "support/scenario_machine.h"
 
 namespace {
@@ -80,6 +81,15 @@ const LogLine NO_WINDOWS_IN_MENU_ESP_ONLY =
          "GRUB 2.06 that means off). → install it (sudo apt install os-prober), then press 1 again.");
 const LogLine SCRIPTS_OWNED = ok("Every script in /etc/grub.d belongs to a package.");
 const LogLine NOTHING_WRONG = ok("Nothing wrong found: this machine should start the GRUB menu.");
+// The Windows-first captures started Mint through its entry while Windows is first.
+const LogLine PICKED_BY_HAND =
+    warn("This start came from Boot0001 ubuntu, but the firmware's boot order begins with Boot0006 Windows Boot "
+         "Manager: Mint was picked by hand in the firmware's boot menu, or the order was changed since this start. If "
+         "you had put Mint first (button 6) before this start, this firmware did not keep that order. → put Mint "
+         "first in the firmware's own set-up screen as well: some firmware keeps only an order set there.");
+// The USB captures' fallback loader stands in as "MZ" alone.
+const LogLine FALLBACK_UNRECOGNISED =
+    ok("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is neither shim, GRUB nor Windows Boot Manager.");
 
 class SummaryOfState : public ::testing::TestWithParam<StateCase> {};
 
@@ -106,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"windows-first",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, UBUNTU_PRESENT, USBSYS_PRESENT,
-                   WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+                   WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED, PICKED_BY_HAND}},
         StateCase{"entry-file-missing",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, UBUNTU_PRESENT,
                    warn("Boot0002 usbsys → internal ESP (sda1), but \\EFI\\usbsys\\grubx64.efi is missing there: a "
                         "stale entry that cannot boot. → harmless while it does not boot first (see the boot order "
                         "below)."),
-                   WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+                   WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED, PICKED_BY_HAND}},
         StateCase{"ubuntu-entry-missing",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, USBSYS_PRESENT, WINDOWS_PRESENT,
@@ -131,19 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
                    ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
-                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, FALLBACK_UNRECOGNISED}},
         // The same machine with its root in LVM on LUKS: still a USB system.
         StateCase{"usb-lvm-on-luks",
                   true,
                   {ok("The running system is on an external USB drive (mapper/vgmint-root on sdb)."), UEFI, ESP_ON_USB,
                    HOLDS_FALLBACK, ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
-                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, FALLBACK_UNRECOGNISED}},
         StateCase{"usb-selfboot-stale",
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
                    warn("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB's modules in "
                         "/boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer boot. → press 5 again."),
-                   UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+                   UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED,
+                   FALLBACK_UNRECOGNISED}},
         // Buttons 4 and 7 refuse to run from a USB system: its advice names the way that works.
         StateCase{"usb-foreign-script",
                   true,
@@ -355,12 +366,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "read)"),
                      ok("Boot0002 usbsys → \\EFI\\usbsys\\grubx64.efi (not checked: the block devices could not be "
                         "read)"),
-                     MINT_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+                     MINT_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED,
+                     warn("Whether a partition is encrypted with BitLocker was not checked (the block devices could "
+                          "not be read).")}},
         FailureCase{"grub_cfg_missing",
                     "windows-first",
                     [](ScenarioMachine &m) { QFile::remove(m.root_path(QStringLiteral("/boot/grub/grub.cfg"))); },
                     {RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, UBUNTU_PRESENT, USBSYS_PRESENT,
-                     WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, GRUB_CFG_UNREAD, SCRIPTS_OWNED}},
+                     WINDOWS_PRESENT, WINDOWS_FIRST, SECURE_BOOT_OFF, GRUB_CFG_UNREAD, SCRIPTS_OWNED, PICKED_BY_HAND}},
         FailureCase{"secure_boot_variable_short",
                     "healthy-internal",
                     [](ScenarioMachine &m) {
@@ -573,6 +586,134 @@ TEST(DiagnoseSummaryFindings, SmallEspAndStaleUsbFallback)
     EXPECT_TRUE(summary_findings(facts).contains(warn("The USB drive's ESP has no fallback loader "
                                                       "(EFI/BOOT/BOOTX64.EFI), so other machines cannot boot it. → "
                                                       "press 5.")));
+}
+
+// The Windows-first machine with the disk of a captured BitLocker laptop beside
+// it: Diagnose says so, and its advice to press 6 carries the same caution.
+TEST(DiagnoseSummaryFindings, BitLockerIsToldAndCautionsTheBootOrderAdvice)
+{
+    ScenarioMachine m;
+    build_state(m, QStringLiteral("windows-first"), true);
+    MachineFacts facts = gather_machine_facts(m.machine(1000).root);
+    facts.devices += parse_lsblk_json(lsblk_f_as_json(tool_output_fixture("bitlocker/bitlocker_nvme_asus.txt")));
+    const QList<LogLine> lines = summary_findings(facts);
+    LogLine cautioned = WINDOWS_FIRST;
+    cautioned.text.chop(1);
+    cautioned.text += ". Before that: nvme0n1p3 is encrypted with BitLocker, so have the recovery key at hand and "
+                      "suspend BitLocker in Windows first.\n";
+    EXPECT_EQ(lines, (QList<LogLine>{
+                         RUNNING_INTERNAL, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS, UBUNTU_PRESENT, USBSYS_PRESENT,
+                         WINDOWS_PRESENT, cautioned, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED, PICKED_BY_HAND,
+                         warn("nvme0n1p3 is encrypted with BitLocker: a change to how this machine starts (buttons 4 "
+                              "to 8) can make Windows ask for its BitLocker recovery key at the next start. → before "
+                              "pressing them, have the recovery key at hand and suspend BitLocker in Windows "
+                              "(\"Suspend protection\" in Windows' BitLocker settings).")}));
+
+    // Windows on plain NTFS: nothing to say.
+    facts.devices = parse_lsblk_json(lsblk_f_as_json(tool_output_fixture("bitlocker/plain_ntfs_nvme.txt")));
+    for (const LogLine &line : summary_findings(facts))
+        EXPECT_FALSE(line.text.contains(QLatin1String("BitLocker"))) << line.text.toStdString();
+
+    // Unknown is not absent: the caution stays, conditional.
+    facts.devices.clear();
+    facts.devices_unreadable = QStringLiteral("lsblk is not installed");
+    const QList<LogLine> unread = summary_findings(facts);
+    EXPECT_TRUE(std::any_of(unread.begin(), unread.end(), [](const LogLine &line) {
+        return line.text.contains(QStringLiteral("→ press 6 and enter")) &&
+               line.text.endsWith(QStringLiteral(". Before that: whether Windows uses BitLocker was not checked; if it "
+                                                 "does, have its recovery key at hand and suspend BitLocker in Windows "
+                                                 "first.\n"));
+    }));
+    EXPECT_EQ(unread.last(), warn("Whether a partition is encrypted with BitLocker was not checked (the block devices "
+                                  "could not be read)."));
+}
+
+// Which loader the ESP's fallback path holds, read from the file itself.
+TEST(DiagnoseSummaryFindings, TheFallbackLoaderIsNamed)
+{
+    QFile pca(
+        QStringLiteral(OSTREL_SOURCE_DIR "/tests/fixtures/efi-loaders/microsoft-windows-production-pca-2011.der"));
+    ASSERT_TRUE(pca.open(QIODevice::ReadOnly));
+    const QByteArray windows = "MZ" + pca.readAll(); // stands in for bootmgfw.efi (see that folder's README)
+    const QString bootx64 = QStringLiteral("/boot/efi/EFI/BOOT/BOOTX64.EFI");
+    const struct {
+        const char *state;
+        std::function<void(ScenarioMachine &)> fallback;
+        LogLine line;
+    } cases[] = {
+        {"windows-first", [&](ScenarioMachine &m) { m.write_file(bootx64, windows); },
+         warn("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is Windows Boot Manager, not shim or GRUB: a firmware "
+              "that loses or skips the \"ubuntu\" entry starts Windows from it, without the GRUB menu.")},
+        {"usb-selfboot-current", [&](ScenarioMachine &m) { m.write_file(bootx64, windows); },
+         warn("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is Windows Boot Manager, not shim or GRUB: a firmware "
+              "that loses or skips the \"ubuntu\" entry starts Windows from it, without the GRUB menu. → press 5.")},
+        {"usb-selfboot-current", [&](ScenarioMachine &m) { m.write_file(bootx64, "#!/bin/sh\n"); },
+         warn("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is damaged (it is not an EFI program). → press 5.")},
+        {"usb-selfboot-current",
+         [&](ScenarioMachine &m) {
+             QFile::remove(m.root_path(bootx64));
+             m.make_dir(bootx64);
+         },
+         warn("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI could not be read (file to open is a directory), so "
+              "which loader it is was not checked.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.text.toStdString());
+        ScenarioMachine m;
+        build_state(m, QString::fromUtf8(c.state), true);
+        c.fallback(m);
+        const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
+        EXPECT_TRUE(lines.contains(c.line));
+    }
+}
+
+TEST(DiagnoseSummaryFindings, DebiansShimAsTheFallbackLoaderIsNamed)
+{
+    QFile shim(QStringLiteral("/usr/lib/shim/shimx64.efi.signed"));
+    if (!qEnvironmentVariableIsEmpty("OSTREL_DEBIAN_LOADERS"))
+        shim.setFileName(qEnvironmentVariable("OSTREL_DEBIAN_LOADERS") + shim.fileName());
+    if (!shim.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "needs shim-signed (tests/fixtures/efi-loaders/README)";
+    ScenarioMachine m;
+    build_state(m, QStringLiteral("usb-selfboot-current"), true);
+    m.write_file(QStringLiteral("/boot/efi/EFI/BOOT/BOOTX64.EFI"), shim.readAll());
+    const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
+    EXPECT_TRUE(lines.contains(ok("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is shim.")));
+    EXPECT_FALSE(lines.contains(FALLBACK_UNRECOGNISED));
+}
+
+// BootCurrent against BootOrder, on captured listings: only a start through
+// the internal Mint's entry while another is first is reported.
+TEST(DiagnoseSummaryFindings, AStartThatWasNotTheFirstInTheOrderIsReported)
+{
+    const struct {
+        const char *listing;
+        bool reported;
+    } cases[] = {
+        {"diagnose/windows-first/efibootmgr-v.txt", true},
+        {"diagnose/healthy-internal/efibootmgr-v.txt", false},
+        // Started from the USB system's own entry.
+        {"diagnose/usb-selfboot-current/efibootmgr-v.txt", false},
+        // Started from Boot0019, not the ubuntu entry.
+        {"efibootmgr/lenovo_t470s_two_ubuntu_mbr.txt", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.listing);
+        ScenarioMachine m;
+        build_state(m, QStringLiteral("healthy-internal"), true);
+        m.stub(QStringLiteral("efibootmgr"), tool_output_fixture(QString::fromLatin1(c.listing)));
+        const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
+        EXPECT_EQ(lines.contains(PICKED_BY_HAND), c.reported);
+    }
+    // A firmware that names no BootCurrent leaves the question open, and says so.
+    ScenarioMachine m;
+    build_state(m, QStringLiteral("windows-first"), true);
+    MachineFacts facts = gather_machine_facts(m.machine(1000).root);
+    facts.firmware.current.reset();
+    const QList<LogLine> lines = summary_findings(facts);
+    EXPECT_FALSE(lines.contains(PICKED_BY_HAND));
+    EXPECT_EQ(lines.last(), warn("The firmware did not say which entry started this boot (efibootmgr lists no "
+                                 "BootCurrent), so whether it keeps its boot order was not checked."));
 }
 
 } // namespace
