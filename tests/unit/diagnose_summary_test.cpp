@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                    USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
                    warn("Scripts in /etc/grub.d that no package owns: 42_foreign. → unless you added them yourself, "
                         "move them out of /etc/grub.d by hand (button 7 runs only from the internal Mint), then press "
-                        "3.")}},
+                        "3."),
+                   FALLBACK_UNRECOGNISED}},
         StateCase{"usb-ubuntu-loader-missing",
                   true,
                   {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, ok("The ESP holds: Windows Boot Manager (EFI/Microsoft)."),
@@ -172,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                    err("Boot0001 ubuntu → internal ESP (sda1), but \\EFI\\ubuntu\\grubx64.efi is missing there: this "
                        "entry cannot boot. → press 4 from the internal Mint (it reinstalls GRUB and renews the "
                        "entry)."),
-                   USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+                   USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF,
+                   warn("Windows is on this machine (EFI/Microsoft/Boot/bootmgfw.efi on the ESP), but the GRUB menu "
+                        "has no Windows entry: os-prober is not installed; os-prober is switched off "
+                        "(GRUB_DISABLE_OS_PROBER is not set, and since GRUB 2.06 that means off). → install it (sudo "
+                        "apt install os-prober), then press 1 again."),
+                   SCRIPTS_OWNED}},
         StateCase{"secure-boot-on",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
@@ -593,7 +599,7 @@ TEST(DiagnoseSummaryFindings, SmallEspAndStaleUsbFallback)
 TEST(DiagnoseSummaryFindings, BitLockerIsToldAndCautionsTheBootOrderAdvice)
 {
     ScenarioMachine m;
-    build_state(m, QStringLiteral("windows-first"), true);
+    build_captured_state(m, QStringLiteral("windows-first"), true);
     MachineFacts facts = gather_machine_facts(m.machine(1000).root);
     facts.devices += parse_lsblk_json(lsblk_f_as_json(tool_output_fixture("bitlocker/bitlocker_nvme_asus.txt")));
     const QList<LogLine> lines = summary_findings(facts);
@@ -660,7 +666,7 @@ TEST(DiagnoseSummaryFindings, TheFallbackLoaderIsNamed)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line.text.toStdString());
         ScenarioMachine m;
-        build_state(m, QString::fromUtf8(c.state), true);
+        build_captured_state(m, QString::fromUtf8(c.state), true);
         c.fallback(m);
         const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
         EXPECT_TRUE(lines.contains(c.line));
@@ -675,7 +681,7 @@ TEST(DiagnoseSummaryFindings, DebiansShimAsTheFallbackLoaderIsNamed)
     if (!shim.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "needs shim-signed (tests/fixtures/efi-loaders/README)";
     ScenarioMachine m;
-    build_state(m, QStringLiteral("usb-selfboot-current"), true);
+    build_captured_state(m, QStringLiteral("usb-selfboot-current"), true);
     m.write_file(QStringLiteral("/boot/efi/EFI/BOOT/BOOTX64.EFI"), shim.readAll());
     const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
     EXPECT_TRUE(lines.contains(ok("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is shim.")));
@@ -700,14 +706,14 @@ TEST(DiagnoseSummaryFindings, AStartThatWasNotTheFirstInTheOrderIsReported)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.listing);
         ScenarioMachine m;
-        build_state(m, QStringLiteral("healthy-internal"), true);
+        build_captured_state(m, QStringLiteral("healthy-internal"), true);
         m.stub(QStringLiteral("efibootmgr"), tool_output_fixture(QString::fromLatin1(c.listing)));
         const QList<LogLine> lines = summary_findings(gather_machine_facts(m.machine(1000).root));
         EXPECT_EQ(lines.contains(PICKED_BY_HAND), c.reported);
     }
     // A firmware that names no BootCurrent leaves the question open, and says so.
     ScenarioMachine m;
-    build_state(m, QStringLiteral("windows-first"), true);
+    build_captured_state(m, QStringLiteral("windows-first"), true);
     MachineFacts facts = gather_machine_facts(m.machine(1000).root);
     facts.firmware.current.reset();
     const QList<LogLine> lines = summary_findings(facts);
