@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "actions/boot_entry_findings.h"
+#include "actions/secure_boot_findings.h"
 #include "actions/summary_lines.h"
 #include "exec/tool_query.h"
 
@@ -215,6 +216,7 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     if (facts.uefi) {
         append_boot_entry_findings(lines, facts);
         append_secure_boot_finding(lines, facts);
+        append_secure_boot_loader_findings(lines, facts, running_from_usb);
     }
     append_menu_finding(lines, facts);
     append_script_findings(lines, facts);

@@ -169,6 +169,8 @@ MachineFacts gather_machine_facts(const QString &root)
 
     if (facts.uefi)
         read_secure_boot(facts, root);
+    if (facts.secure_boot.value_or(false))
+        facts.secure_boot_loaders = gather_secure_boot_loader_facts(root, facts.devices, facts.esp_source);
     read_grub_menu(facts, root);
     read_script_owners(facts, root);
     return facts;
