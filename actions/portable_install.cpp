@@ -1,4 +1,5 @@
 #include "actions/portable_install_plan.h"
+#include "actions/secure_boot_guard.h"
 #include "app/main_window.h"
 #include "probe/boot_tools.h"
 
@@ -59,12 +60,19 @@ void Ostrel::action_install_removable()
         break;
     }
 
+    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 5);
+    if (secure_boot.refusal) {
+        show_error(APP_TITLE, *secure_boot.refusal);
+        return;
+    }
+
     // A read-only query: taken before the dialog, so that the confirmation can
     // show the exact boot order the restore will set.
     const NvramSnapshot snapshot = get_nvram_boot_order();
     const CommandSequence install = portable_install_sequence(*esp, snapshot);
     if (!confirm(PORTABLE_INSTALL_TITLE, argv_list(install),
-                 portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran)))
+                 with_secure_boot_note(portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran),
+                                       secure_boot)))
         return;
     log(nvram_snapshot_line(snapshot.boot_order, snapshot.ubuntu_num), QStringLiteral("meta"));
     const bool restore_planned = install.size() > 2;
