@@ -5,6 +5,7 @@
 #include "actions/boot_path_guards.h"
 #include "actions/deep_clean_plan.h"
 #include "actions/grub_scripts_survey.h"
+#include "actions/secure_boot_guard.h"
 #include "actions/ubuntu_id_guard.h"
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
@@ -28,6 +29,11 @@ void Ostrel::action_deep_clean()
     const ShownDevice &root = running.shown;
     if (refuses_ubuntu_id_install(root.transport, running.soldered_emmc)) {
         show_error(APP_TITLE, deep_clean_refusal(root));
+        return;
+    }
+    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 7);
+    if (secure_boot.refusal) {
+        show_error(APP_TITLE, *secure_boot.refusal);
         return;
     }
 
@@ -58,7 +64,9 @@ void Ostrel::action_deep_clean()
     const OldGrub old_grub = old_grub_at(machine_.path(OLD_GRUB_DIR));
     const CommandSequence commands = deep_clean_sequence(survey.foreign, *esp, old_grub);
     if (!confirm(DEEP_CLEAN_TITLE, argv_list(commands),
-                 with_guard_notes(deep_clean_explanation(survey.foreign, survey.modified, old_grub, root, esp_device),
+                 with_guard_notes(with_secure_boot_note(deep_clean_explanation(survey.foreign, survey.modified,
+                                                                               old_grub, root, esp_device),
+                                                        secure_boot),
                                   guard.notes)))
         return;
 

@@ -6,6 +6,7 @@
 #include "actions/boot_current_finding.h"
 #include "actions/boot_entry_findings.h"
 #include "actions/fallback_loader_finding.h"
+#include "actions/secure_boot_findings.h"
 #include "actions/summary_lines.h"
 #include "actions/windows_menu_findings.h"
 #include "exec/tool_query.h"
@@ -206,6 +207,7 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     if (facts.uefi) {
         append_boot_entry_findings(lines, facts);
         append_secure_boot_finding(lines, facts);
+        append_secure_boot_loader_findings(lines, facts, running_from_usb);
     }
     lines.append(judge_windows_menu(facts).lines);
     append_script_findings(lines, facts, from_usb);

@@ -1,5 +1,6 @@
 #include "actions/boot_path_guards.h"
 #include "actions/internal_repair_plan.h"
+#include "actions/secure_boot_guard.h"
 #include "actions/ubuntu_id_guard.h"
 #include "app/main_window.h"
 
@@ -16,6 +17,11 @@ void Ostrel::action_reinstall_internal()
         show_error(APP_TITLE, reinstall_internal_refusal(root));
         return;
     }
+    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 4);
+    if (secure_boot.refusal) {
+        show_error(APP_TITLE, *secure_boot.refusal);
+        return;
+    }
     const ShownDevice esp_device = shown_device_of(*esp);
     const BootPathGuard guard = guard_ubuntu_id_install(machine_.root);
     if (guard.refusal) {
@@ -25,7 +31,9 @@ void Ostrel::action_reinstall_internal()
 
     const CommandSequence commands = reinstall_internal_sequence(*esp);
     if (!confirm(REINSTALL_INTERNAL_TITLE, argv_list(commands),
-                 with_guard_notes(reinstall_internal_explanation(*esp, root, esp_device), guard.notes)))
+                 with_guard_notes(with_secure_boot_note(reinstall_internal_explanation(*esp, root, esp_device),
+                                                        secure_boot),
+                                  guard.notes)))
         return;
     run_privileged(commands);
 }
@@ -46,6 +54,11 @@ void Ostrel::action_post_upgrade()
         show_error(APP_TITLE, post_upgrade_refusal(root.name, root.transport));
         return;
     }
+    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 8);
+    if (secure_boot.refusal) {
+        show_error(APP_TITLE, *secure_boot.refusal);
+        return;
+    }
     const BootPathGuard guard = guard_ubuntu_id_install(machine_.root);
     if (guard.refusal) {
         show_error(APP_TITLE, *guard.refusal);
@@ -54,8 +67,9 @@ void Ostrel::action_post_upgrade()
 
     const CommandSequence commands = post_upgrade_sequence(*esp);
     if (!confirm(POST_UPGRADE_TITLE, argv_list(commands),
-                 with_guard_notes(post_upgrade_explanation(root.name, root.transport, esp_device.name,
-                                                           esp_device.transport),
+                 with_guard_notes(with_secure_boot_note(post_upgrade_explanation(root.name, root.transport,
+                                                                                 esp_device.name, esp_device.transport),
+                                                        secure_boot),
                                   guard.notes)))
         return;
 

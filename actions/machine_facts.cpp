@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "exec/text_decode.h"
 #include "exec/tool_query.h"
 #include "probe/boot_tools.h"
+#include "probe/case_insensitive_path.h"
 #include "probe/disk_probes.h"
 #include "probe/findmnt_json.h"
 #include "probe/grub_menu.h"
@@ -30,31 +30,6 @@ bool is_efi_program(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
-}
-
-// FAT ignores case, and firmware entries and installers spell the same path
-// differently ("\EFI\BOOT\BOOTX64.EFI", "EFI/boot/bootx64.efi").
-std::optional<QFileInfo> find_ignoring_case(const QString &base, const QString &relative)
-{
-    QString dir = base;
-    const QStringList parts = relative.split(QRegularExpression(QStringLiteral("[/\\\\]")), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        QString match;
-        for (const QString &name : names) {
-            if (name.compare(parts.at(i), Qt::CaseInsensitive) == 0) {
-                match = name;
-                break;
-            }
-        }
-        if (match.isEmpty())
-            return std::nullopt;
-        dir += QLatin1Char('/') + match;
-    }
-    QFileInfo info(dir);
-    if (!info.exists())
-        return std::nullopt;
-    return info;
 }
 
 // Milliseconds: a GRUB upgrade rewrites the loader and the modules within the same second.
@@ -204,6 +179,8 @@ MachineFacts gather_machine_facts(const QString &root)
 
     if (facts.uefi)
         read_secure_boot(facts, root);
+    if (facts.secure_boot.value_or(false))
+        facts.secure_boot_loaders = gather_secure_boot_loader_facts(root, facts.devices, facts.esp_source);
     read_grub_menu(facts, root);
     read_grub_settings(facts, root);
     read_script_owners(facts, root);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "actions/secure_boot_loaders.h"
 #include "probe/block_device_list.h"
 #include "probe/device_ancestry.h"
 #include "probe/efi_loader_identity.h"
@@ -43,6 +44,8 @@ struct MachineFacts {
     // nullopt with no secure_boot_unreadable: the firmware has no such variable.
     std::optional<bool> secure_boot;
     std::optional<QString> secure_boot_unreadable;
+    // Read only with Secure Boot on, where the firmware judges the loaders by them.
+    std::optional<SecureBootLoaderFacts> secure_boot_loaders;
     std::optional<bool> menu_offers_windows; // nullopt: grub.cfg unreadable, see menu_unreadable
     std::optional<QString> menu_unreadable;
     // GRUB's settings files as read, and the settings they amount to.

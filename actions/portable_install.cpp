@@ -1,5 +1,6 @@
 #include "actions/boot_path_guards.h"
 #include "actions/portable_install_plan.h"
+#include "actions/secure_boot_guard.h"
 #include "app/main_window.h"
 #include "probe/boot_tools.h"
 
@@ -60,6 +61,12 @@ void Ostrel::action_install_removable()
         break;
     }
 
+    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 5);
+    if (secure_boot.refusal) {
+        show_error(APP_TITLE, *secure_boot.refusal);
+        return;
+    }
+
     // A read-only query: taken before the dialog, so that the confirmation can
     // show the exact boot order the restore will set.
     const NvramSnapshot snapshot = get_nvram_boot_order();
@@ -68,7 +75,9 @@ void Ostrel::action_install_removable()
     // its boot-order restore do.
     const BootPathGuard guard = guard_boot_order_change();
     if (!confirm(PORTABLE_INSTALL_TITLE, argv_list(install),
-                 with_guard_notes(portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran),
+                 with_guard_notes(with_secure_boot_note(portable_install_explanation(root_shown, root_tran, esp_shown,
+                                                                                     esp_tran),
+                                                        secure_boot),
                                   guard.notes)))
         return;
     log(nvram_snapshot_line(snapshot.boot_order, snapshot.ubuntu_num), QStringLiteral("meta"));

@@ -182,7 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"secure-boot-on",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
-                   ok("Secure Boot is on."), SCRIPTS_OWNED, NOTHING_WRONG}},
+                   ok("Secure Boot is on."),
+                   // The capture holds neither the SBAT level, nor the db, nor the signed packages.
+                   warn("The firmware's SBAT revocation level could not be read (the firmware has no SbatLevelRT "
+                        "variable, which shim sets as it starts), so no boot loader was checked against it."),
+                   warn("The signed boot loaders are not installed: shim-signed (/usr/lib/shim/shimx64.efi.signed is "
+                        "missing) and grub-efi-amd64-signed (/usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed is "
+                        "missing). A GRUB install would put in place a GRUB that this firmware does not start, so "
+                        "buttons 4, 5, 7 and 8 refuse. → sudo apt install shim-signed grub-efi-amd64-signed."),
+                   warn("The firmware's db could not be read (the firmware has no db variable), so whether it holds "
+                        "the Microsoft UEFI CA 2023 was not checked."),
+                   SCRIPTS_OWNED}},
         StateCase{"entry-disk-detached",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT,
@@ -389,6 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
                      warn("Whether Secure Boot is on could not be read (the variable holds no value)."),
+                     warn("Whether the firmware refuses the boot loaders (SBAT revocations, its db) was not checked, "
+                          "since whether Secure Boot is on could not be read."),
                      SCRIPTS_OWNED}}),
     [](const ::testing::TestParamInfo<FailureCase> &param_info) { return std::string(param_info.param.name); });
 

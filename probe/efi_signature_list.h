@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QList>
+
+inline constexpr const char *SIGNATURE_DATABASE_VARIABLE =
+    "/sys/firmware/efi/efivars/db-d719b2cb-3d3a-4596-a3bc-dad00e67656f";
+
+// The firmware's signature database (db) as efivarfs shows it: four attribute
+// bytes, then EFI_SIGNATURE_LIST structures, each a type GUID, its sizes and
+// entries of one size, each an owner GUID and its data.
+struct SignatureDatabase {
+    QList<QByteArray> certificates; // the X.509 entries' data (DER)
+    int other_entries = 0;          // hashes and entries of other types
+};
+
+// nullopt when a list's sizes do not add up or reach past the end.
+std::optional<SignatureDatabase> parse_signature_database(const QByteArray &variable);
