@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "actions/boot_entry_findings.h"
+#include "actions/grub_update_findings.h"
 #include "actions/summary_lines.h"
 #include "exec/tool_query.h"
 
@@ -222,6 +223,7 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     }
     append_menu_finding(lines, facts);
     append_script_findings(lines, facts, from_usb);
+    append_grub_update_findings(lines, facts);
 
     bool problem = false;
     for (const LogLine &line : std::as_const(lines))

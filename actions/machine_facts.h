@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "actions/grub_update_answers.h"
 #include "probe/block_device_list.h"
 #include "probe/device_ancestry.h"
 #include "probe/efibootmgr_listing.h"
@@ -47,6 +48,10 @@ struct MachineFacts {
     std::optional<QString> script_owners_unreadable;
     // Why the owners were not asked at all or did not come in time.
     std::optional<QString> script_owners_unchecked;
+    // Read on a USB system only: what GRUB package updates will do there.
+    std::optional<GrubUpdateAnswers> grub_answers;
+    std::optional<QString> grub_answers_unreadable;
+    bool grub_answers_root_only = false; // unreadable because only root may read them
 };
 
 // One USB disk under the running system makes it a USB system, as for buttons 5 and 8.

@@ -158,6 +158,10 @@ const LogLine NO_WINDOWS_IN_MENU =
          "GRUB_DISABLE_OS_PROBER=false in /etc/default/grub, then press 3.");
 const LogLine SCRIPTS_OWNED = ok("Every script in /etc/grub.d belongs to a package.");
 const LogLine NOTHING_WRONG = ok("Nothing wrong found: this machine should start the GRUB menu.");
+// The captures hold no /var/cache/debconf/config.dat: on a USB system that is said last.
+const LogLine GRUB_ANSWERS_UNREAD =
+    warn("The GRUB package's answers could not be read (/var/cache/debconf/config.dat: No such file or directory), so "
+         "what GRUB updates on this USB system do was not checked.");
 
 class SummaryOfState : public ::testing::TestWithParam<StateCase> {};
 
@@ -203,24 +207,26 @@ INSTANTIATE_TEST_SUITE_P(
                   {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS,
                    warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
                         "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
-                   UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+                   UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED,
+                   GRUB_ANSWERS_UNREAD}},
         StateCase{"usb-selfboot-current",
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
                    ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
-                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
         // The same machine with its root in LVM on LUKS: still a USB system.
         StateCase{"usb-lvm-on-luks",
                   true,
                   {ok("The running system is on an external USB drive (mapper/vgmint-root on sdb)."), UEFI, ESP_ON_USB,
                    HOLDS_FALLBACK, ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
-                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
         StateCase{"usb-selfboot-stale",
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
                    warn("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB's modules in "
                         "/boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer boot. → press 5 again."),
-                   UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED}},
+                   UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED,
+                   GRUB_ANSWERS_UNREAD}},
         // Buttons 4 and 7 refuse to run from a USB system: its advice names the way that works.
         StateCase{"usb-foreign-script",
                   true,
@@ -229,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                    USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
                    warn("Scripts in /etc/grub.d that no package owns: 42_foreign. → unless you added them yourself, "
                         "move them out of /etc/grub.d by hand (button 7 runs only from the internal Mint), then press "
-                        "3.")}},
+                        "3."),
+                   GRUB_ANSWERS_UNREAD}},
         StateCase{"usb-ubuntu-loader-missing",
                   true,
                   {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, ok("The ESP holds: Windows Boot Manager (EFI/Microsoft)."),
@@ -238,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                    err("Boot0001 ubuntu → internal ESP (sda1), but \\EFI\\ubuntu\\grubx64.efi is missing there: this "
                        "entry cannot boot. → press 4 from the internal Mint (it reinstalls GRUB and renews the "
                        "entry)."),
-                   USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+                   USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED,
+                   GRUB_ANSWERS_UNREAD}},
         StateCase{"secure-boot-on",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
@@ -310,10 +318,10 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
              "that ESP)"),
           ok("Boot0002 usbsys → internal ESP (sda1), \\EFI\\usbsys\\grubx64.efi (not checked: only root can read "
              "that ESP)"),
-          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
+          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
         {"usb-selfboot-current",
          {RUNNING_USB, UEFI, ESP_ON_USB, unreadable, UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
-          SCRIPTS_OWNED}},
+          SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.state);
