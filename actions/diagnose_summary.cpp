@@ -6,6 +6,7 @@
 #include "actions/boot_current_finding.h"
 #include "actions/boot_entry_findings.h"
 #include "actions/fallback_loader_finding.h"
+#include "actions/grub_update_findings.h"
 #include "actions/secure_boot_findings.h"
 #include "actions/summary_lines.h"
 #include "actions/windows_menu_findings.h"
@@ -211,6 +212,7 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     }
     lines.append(judge_windows_menu(facts).lines);
     append_script_findings(lines, facts, from_usb);
+    append_grub_update_findings(lines, facts);
     append_fallback_loader_finding(lines, facts);
     append_boot_current_finding(lines, facts);
     // Last: it cautions every "→ press 6" above.

@@ -14,6 +14,7 @@
 #include "exec/tool_query.h"
 #include "probe/boot_tools.h"
 #include "probe/case_insensitive_path.h"
+#include "probe/debconf_config.h"
 #include "probe/disk_probes.h"
 #include "probe/findmnt_json.h"
 #include "probe/grub_menu.h"
@@ -159,6 +160,15 @@ void read_script_owners(MachineFacts &facts, const QString &root)
     }
 }
 
+void read_grub_answers(MachineFacts &facts, const QString &root)
+{
+    const DebconfConfigRead read = read_debconf_config(root);
+    facts.grub_answers_unreadable = read.unreadable;
+    facts.grub_answers_root_only = read.root_only;
+    if (read.questions)
+        facts.grub_answers = grub_update_answers(*read.questions, root);
+}
+
 } // namespace
 
 MachineFacts gather_machine_facts(const QString &root)
@@ -184,6 +194,8 @@ MachineFacts gather_machine_facts(const QString &root)
     read_grub_menu(facts, root);
     read_grub_settings(facts, root);
     read_script_owners(facts, root);
+    if (running_from_usb(facts))
+        read_grub_answers(facts, root);
     return facts;
 }
 

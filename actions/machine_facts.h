@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "actions/secure_boot_loaders.h"
+#include "actions/grub_update_answers.h"
 #include "probe/block_device_list.h"
 #include "probe/device_ancestry.h"
 #include "probe/efi_loader_identity.h"
@@ -58,6 +59,10 @@ struct MachineFacts {
     std::optional<QString> script_owners_unreadable;
     // Why the owners were not asked at all or did not come in time.
     std::optional<QString> script_owners_unchecked;
+    // Read on a USB system only: what GRUB package updates will do there.
+    std::optional<GrubUpdateAnswers> grub_answers;
+    std::optional<QString> grub_answers_unreadable;
+    bool grub_answers_root_only = false; // unreadable because only root may read them
 };
 
 // One USB disk under the running system makes it a USB system, as for buttons 5 and 8.

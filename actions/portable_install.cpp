@@ -1,8 +1,10 @@
 #include "actions/boot_path_guards.h"
+#include "actions/grub_answers_step.h"
 #include "actions/portable_install_plan.h"
 #include "actions/secure_boot_guard.h"
 #include "app/main_window.h"
 #include "probe/boot_tools.h"
+#include "probe/disk_by_id.h"
 
 void Ostrel::action_install_removable()
 {
@@ -70,22 +72,25 @@ void Ostrel::action_install_removable()
     // A read-only query: taken before the dialog, so that the confirmation can
     // show the exact boot order the restore will set.
     const NvramSnapshot snapshot = get_nvram_boot_order();
-    const CommandSequence install = portable_install_sequence(*esp, snapshot);
+    const std::optional<QString> esp_by_id = by_id_path_of(machine_.root, esp_dev);
+    const CommandSequence install = portable_install_sequence(*esp, snapshot, esp_by_id);
     // The first press's fstab switch changes no boot path; this install and
     // its boot-order restore do.
     const BootPathGuard guard = guard_boot_order_change();
     if (!confirm(PORTABLE_INSTALL_TITLE, argv_list(install),
                  with_guard_notes(with_secure_boot_note(portable_install_explanation(root_shown, root_tran, esp_shown,
-                                                                                     esp_tran),
+                                                                                     esp_tran, esp_by_id),
                                                         secure_boot),
                                   guard.notes)))
         return;
     log(nvram_snapshot_line(snapshot.boot_order, snapshot.ubuntu_num), QStringLiteral("meta"));
-    const bool restore_planned = install.size() > 2;
+    const bool restore_planned = boot_order_to_restore(snapshot).has_value();
     const bool through_pkexec = !machine_.is_root();
     auto after_install = [this, snapshot, restore_planned, through_pkexec](const SequenceReport &report) {
         const PortableInstallOutcome outcome = judge_portable_install(report, through_pkexec, restore_planned);
         announce_done(outcome.install_ok);
+        if (outcome.answers == PortableInstallOutcome::Answers::Failed)
+            log(GRUB_ANSWERS_FAILED_TEXT, QStringLiteral("warn"));
         report_restore(outcome, snapshot);
     };
     run_privileged_reported(install, after_install);
@@ -105,6 +110,9 @@ void Ostrel::report_restore(const PortableInstallOutcome &outcome, const NvramSn
             log(NO_SNAPSHOT_WARNING, QStringLiteral("warn"));
         return;
     case Restore::Skipped:
+        // After a failed install or rebuild the error notice has said it all.
+        if (outcome.install_ok)
+            log(RESTORE_SKIPPED_TEXT, QStringLiteral("err"));
         return;
     case Restore::Done:
         log(restore_ok_text(*snapshot.ubuntu_num, *boot_order_to_restore(snapshot)), QStringLiteral("ok"));

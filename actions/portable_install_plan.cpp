@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/grub_answers_step.h"
 #include "probe/boot_tools.h"
 #include "probe/device_ancestry.h"
 
@@ -19,10 +20,22 @@ RemovableRoute removable_route(const QString &root_tran, const QString &esp_tran
     return RemovableRoute::Install;
 }
 
-CommandSequence portable_install_sequence(const QString &esp, const NvramSnapshot &snapshot)
+namespace {
+
+// Where each command of portable_install_sequence() stands.
+constexpr qsizetype INSTALL_STEP = 0;
+constexpr qsizetype REBUILD_STEP = 1;
+constexpr qsizetype ANSWERS_STEP = 2;
+constexpr qsizetype RESTORE_STEP = 3;
+
+} // namespace
+
+CommandSequence portable_install_sequence(const QString &esp, const NvramSnapshot &snapshot,
+                                          const std::optional<QString> &esp_by_id)
 {
     CommandSequence steps{{QStringLiteral("grub-install --removable"), boot_tools::grub_install_removable(esp)},
-                          {QStringLiteral("update-grub"), boot_tools::update_grub()}};
+                          {QStringLiteral("update-grub"), boot_tools::update_grub()},
+                          grub_answers_step(esp_by_id)};
     if (const std::optional<QString> order = boot_order_to_restore(snapshot))
         steps.append(restore_step(*order));
     return steps;
@@ -31,6 +44,7 @@ CommandSequence portable_install_sequence(const QString &esp, const NvramSnapsho
 namespace {
 
 using Restore = PortableInstallOutcome::Restore;
+using Answers = PortableInstallOutcome::Answers;
 
 bool exited_ok(const StepReport &step)
 {
@@ -46,22 +60,37 @@ bool pkexec_refused(const StepReport &step)
            step.err.contains(QLatin1String("Error executing command as another user"));
 }
 
+// Through pkexec only the chain's standard error tells that the answers'
+// step, which exits 0 in any case, could not set them.
 PortableInstallOutcome judge_chain(const StepReport &chain, bool restore_planned)
 {
+    const Answers answers = grub_answers_failed(chain.err) ? Answers::Failed
+                            : exited_ok(chain)             ? Answers::Set
+                                                           : Answers::NotRun;
     if (exited_ok(chain))
-        return {true, restore_planned ? Restore::Done : Restore::NotPlanned, 0};
+        return {true, restore_planned ? Restore::Done : Restore::NotPlanned, 0, answers};
     if (pkexec_refused(chain))
-        return {false, Restore::PasswordRefused, chain.code};
-    return {false, restore_planned ? Restore::Unclear : Restore::NotPlanned, chain.code};
+        return {false, Restore::PasswordRefused, chain.code, Answers::NotRun};
+    return {false, restore_planned ? Restore::Unclear : Restore::NotPlanned, chain.code, answers};
+}
+
+Answers answers_of(const StepReport &step)
+{
+    if (step.result == StepReport::Result::Skipped)
+        return Answers::NotRun;
+    return exited_ok(step) && !grub_answers_failed(step.err) ? Answers::Set : Answers::Failed;
 }
 
 PortableInstallOutcome judge_steps(const QList<StepReport> &steps, bool restore_planned)
 {
     PortableInstallOutcome outcome;
-    outcome.install_ok = steps.size() >= 2 && exited_ok(steps[0]) && exited_ok(steps[1]);
-    if (!restore_planned || steps.size() < 3)
+    outcome.install_ok =
+        steps.size() > REBUILD_STEP && exited_ok(steps[INSTALL_STEP]) && exited_ok(steps[REBUILD_STEP]);
+    if (steps.size() > ANSWERS_STEP)
+        outcome.answers = answers_of(steps[ANSWERS_STEP]);
+    if (!restore_planned || steps.size() <= RESTORE_STEP)
         return outcome;
-    const StepReport &restore = steps[2];
+    const StepReport &restore = steps[RESTORE_STEP];
     switch (restore.result) {
     case StepReport::Result::Skipped:
         outcome.restore = Restore::Skipped;
@@ -107,15 +136,16 @@ QString wrong_system_message(const QString &root_dev, const QString &root_tran)
 }
 
 QString portable_install_explanation(const QString &root_dev, const QString &root_tran, const QString &esp_dev,
-                                     const QString &esp_tran)
+                                     const QString &esp_tran, const std::optional<QString> &esp_by_id)
 {
     return QStringLiteral("Detected setup:\n    Running system:  %1  (%2)\n    ESP partition:   %3  (%4)\n"
                           "Both should be on the external USB drive.\n\n"
                           "Installs GRUB to the fallback path EFI/BOOT/BOOTX64.EFI on that ESP, making the drive "
                           "self-contained: bootable from any UEFI machine's firmware boot menu (F12).\n\n"
                           "The internal drive's NVRAM boot priority will be automatically preserved so it still "
-                          "boots on its own when the external drive is unplugged.")
-        .arg(root_dev, root_tran, esp_dev, esp_tran);
+                          "boots on its own when the external drive is unplugged.\n\n")
+               .arg(root_dev, root_tran, esp_dev, esp_tran) +
+           grub_answers_explanation(esp_by_id);
 }
 
 QString nvram_snapshot_line(const std::optional<QString> &boot_order, const std::optional<QString> &ubuntu_num)

@@ -24,11 +24,15 @@ bool is_internal(const QString &transport);
 enum class RemovableRoute { WrongSystem, EspSwitch, Install };
 RemovableRoute removable_route(const QString &root_tran, const QString &esp_tran);
 
-// The install, the menu rebuild and, when the snapshot taken before the
-// confirmation names both the order and the internal entry, the boot-order
-// restore, which runs only after the first two succeeded. One sequence, so the
-// confirmation lists every command that runs as root and one password covers all.
-CommandSequence portable_install_sequence(const QString &esp, const NvramSnapshot &snapshot);
+// The install, the menu rebuild, the GRUB package's answers for the USB drive
+// (actions/grub_answers_step.h; `esp_by_id` names its ESP) and, when the
+// snapshot taken before the confirmation names both the order and the internal
+// entry, the boot-order restore, last, which runs only after the install and
+// the rebuild succeeded (the answers' step never fails the sequence). One
+// sequence, so the confirmation lists every command that runs as root and one
+// password covers all.
+CommandSequence portable_install_sequence(const QString &esp, const NvramSnapshot &snapshot,
+                                          const std::optional<QString> &esp_by_id);
 
 // How the install and the restore went, from the runner's report.
 struct PortableInstallOutcome {
@@ -44,6 +48,10 @@ struct PortableInstallOutcome {
     bool install_ok = false;
     Restore restore = Restore::NotPlanned;
     int code = 0;
+    // Whether the GRUB package's answers were set; their failure leaves the
+    // install's success standing, and is told on its own.
+    enum class Answers { NotRun, Set, Failed };
+    Answers answers = Answers::NotRun;
 };
 PortableInstallOutcome judge_portable_install(const SequenceReport &report, bool through_pkexec, bool restore_planned);
 
@@ -54,7 +62,7 @@ QString wrong_system_message(const QString &root_dev, const QString &root_tran);
 
 inline const QString PORTABLE_INSTALL_TITLE = QStringLiteral("Install portable GRUB (--removable)");
 QString portable_install_explanation(const QString &root_dev, const QString &root_tran, const QString &esp_dev,
-                                     const QString &esp_tran);
+                                     const QString &esp_tran, const std::optional<QString> &esp_by_id);
 
 // An absent value reads "None", so a failed snapshot still leaves its trace.
 QString nvram_snapshot_line(const std::optional<QString> &boot_order, const std::optional<QString> &ubuntu_num);
@@ -64,6 +72,11 @@ QString password_refused_text(int code);
 inline const QString RESTORE_UNCLEAR_TEXT = QStringLiteral(
     "A command failed (see above), so the boot order may not have been restored: the restore runs only after a "
     "successful install and menu rebuild. Check the boot order with button 6.\n");
+// As root, after a successful install and rebuild, when the step between them
+// and the restore did not end (a time-out).
+inline const QString RESTORE_SKIPPED_TEXT = QStringLiteral(
+    "The boot order was not restored: the command before it did not end normally (see above). Check the boot order "
+    "with button 6.\n");
 
 // The first pass, when the external system mounts the internal drive's ESP:
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 
+#include "actions/grub_answers_step.h"
 #include "actions/portable_install_plan.h"
 #include "exec/shell_quote.h"
 #include "probe/block_device_list.h"
@@ -27,6 +28,29 @@ const QString ERROR_NOTICE =
 const QString SWITCHED_NOTE =
     QStringLiteral("ESP switched to the external drive. Press button 5 again to install the portable loader.\n");
 
+const QString USB_ESP_BY_ID = QStringLiteral("/dev/disk/by-id/usb-Generic-_SD_MMC_20120501030900000-0:0-part1");
+// Functions, not constants: they read constants of the program, which other
+// files initialise.
+QString ubuntu_answers()
+{
+    return QString::fromUtf8(tool_output_fixture(QStringLiteral("debconf/ubuntu2204-debconf-show.txt")));
+}
+// What the answers' step sets there, and what it prints.
+const QByteArray UBUNTU_SELECTIONS = "grub-efi-amd64 grub2/update_nvram boolean false\n"
+                                     "grub-efi-amd64 grub2/no_efi_extra_removable boolean false\n"
+                                     "grub-efi-amd64 grub-efi/install_devices multiselect "
+                                     "/dev/disk/by-id/usb-Generic-_SD_MMC_20120501030900000-0:0-part1\n";
+QString answers_output()
+{
+    return QStringLiteral("Answers of grub-efi-amd64 before the change:\n") + ubuntu_answers() +
+           QStringLiteral("Setting:\n") + QString::fromUtf8(UBUNTU_SELECTIONS);
+}
+QString answers_command()
+{
+    return render_argv(grub_answers_step(USB_ESP_BY_ID).argv);
+}
+const QList<QStringList> ANSWERS_CALLS{{"debconf-show", "grub-efi-amd64"}, {"debconf-set-selections"}};
+
 QByteArray fixture(const char *name)
 {
     return QByteArray(OSTREL_SOURCE_DIR "/tests/fixtures/efibootmgr/") + name;
@@ -47,10 +71,33 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
         for (const char *tool : {"cp", "sed", "umount", "update-grub"})
             m.stub(QString::fromLatin1(tool));
         m.stub(QStringLiteral("grub-install"), "Installation finished. No error reported.\n");
+        // The GRUB package asks Ubuntu's questions, as on Mint; debconf-set-selections keeps what it is given.
+        m.link_real(QStringLiteral("grep"));
+        m.stub(QStringLiteral("debconf-show"), ubuntu_answers().toUtf8());
+        selections_exit(0);
+        // The USB drive's ESP and the name udev gives it (a USB card reader's; its
+        // source is in tests/fixtures/debconf/README).
+        m.write_file(QStringLiteral("/dev/sdb1"), {});
+        m.make_dir(QStringLiteral("/dev/disk/by-id"));
+        QFile::link(QStringLiteral("../../sdb1"), m.root_path(USB_ESP_BY_ID));
         // `mount /boot/efi` is what moves /boot/efi to the external drive's ESP.
         m.stub_script(QStringLiteral("mount"), ": > " + shell_quote(m.root_path("/esp-switched")).toUtf8() + "\n");
         efibootmgr(fixture("windows_and_mint.txt"));
         m.use();
+    }
+
+    // debconf-set-selections keeps what it reads in /selections and exits with `status`.
+    void selections_exit(int status)
+    {
+        m.stub_script(QStringLiteral("debconf-set-selections"),
+                      "/bin/cat > " + shell_quote(m.root_path(QStringLiteral("/selections"))).toUtf8() + "\nexit " +
+                          QByteArray::number(status) + "\n");
+    }
+
+    QByteArray selections() const
+    {
+        QFile file(m.root_path(QStringLiteral("/selections")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The listing comes from `listing`; `-o` echoes the order it set and exits with `set_status`.
@@ -142,25 +189,30 @@ const QString BITLOCKER_UNCHECKED = QStringLiteral(
     "recovery key at the next start: have the key at hand and suspend BitLocker in Windows first (\"Suspend "
     "protection\" in Windows' BitLocker settings).");
 
-QString install_dialog_text(const QString &esp_dev, const QString &restored_order = QStringLiteral("0001,0000,2001"))
+// The answers' step is listed with the install too; it and its paragraph are
+// pinned exactly in tests/unit/portable_install_plan_test.cpp.
+QString install_dialog_text(const QString &esp_dev, const std::optional<QString> &esp_by_id = USB_ESP_BY_ID)
 {
-    const QString restore = restored_order.isEmpty()
-                                ? QString()
-                                : QStringLiteral("  $ efibootmgr -o ") + restored_order + QLatin1Char('\n');
     return QStringLiteral(
-               "This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n  $ update-grub\n") +
-           restore + QStringLiteral("\nDetected setup:\n    Running system:  /dev/sdb2  (usb)\n    ESP partition:   ") +
+               "This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n  $ update-grub\n  $ ") +
+           render_argv(grub_answers_step(esp_by_id).argv) +
+           QStringLiteral("\n  $ efibootmgr -o 0001,0000,2001\n\nDetected setup:\n    Running system:  /dev/sdb2  "
+                          "(usb)\n    ESP partition:   ") +
            esp_dev +
            QStringLiteral("  (usb)\nBoth should be on the external USB drive.\n\n"
                           "Installs GRUB to the fallback path EFI/BOOT/BOOTX64.EFI on that ESP, making the drive "
                           "self-contained: bootable from any UEFI machine's firmware boot menu (F12).\n\n"
                           "The internal drive's NVRAM boot priority will be automatically preserved so it still "
                           "boots on its own when the external drive is unplugged.\n\n") +
-           BITLOCKER_UNCHECKED + QStringLiteral("\n\nProceed?");
+           grub_answers_explanation(esp_by_id) + QStringLiteral("\n\n") + BITLOCKER_UNCHECKED +
+           QStringLiteral("\n\nProceed?");
 }
 
-const QString INSTALL_SCRIPT =
-    QStringLiteral("grub-install --efi-directory=/boot/efi --removable && update-grub && efibootmgr -o 0001,0000,2001");
+QString install_script()
+{
+    return QStringLiteral("grub-install --efi-directory=/boot/efi --removable && update-grub && ") + answers_command() +
+           QStringLiteral(" && efibootmgr -o 0001,0000,2001");
+}
 const QString RESTORE_OK = QStringLiteral("[ OK ] Internal drive (Boot0001) restored to boot priority 1.\n"
                                           "Full boot order: 0001,0000,2001\n");
 
@@ -237,21 +289,27 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
     // runs as root with the install, in the same pkexec call.
     EXPECT_EQ(changing_calls(),
               QList<QStringList>{{"efibootmgr"}} +
-                  privileged(INSTALL_SCRIPT, {{"grub-install", "--efi-directory=/boot/efi", "--removable"},
-                                              {"update-grub"},
-                                              {"efibootmgr", "-o", "0001,0000,2001"}}));
+                  privileged(install_script(),
+                             QList<QStringList>{{"grub-install", "--efi-directory=/boot/efi", "--removable"},
+                                                {"update-grub"}} +
+                                 ANSWERS_CALLS + QList<QStringList>{{"efibootmgr", "-o", "0001,0000,2001"}}));
+    EXPECT_EQ(selections(), UBUNTU_SELECTIONS);
     const QString install_log =
         as_root()
             ? QStringLiteral("\n### grub-install --removable\n$ grub-install --efi-directory=/boot/efi --removable\n"
                              "Installation finished. No error reported.\n[exit status 0]\n"
                              "\n### update-grub\n$ update-grub\n[exit status 0]\n"
-                             "\n### Restoring internal drive boot priority\n$ efibootmgr -o 0001,0000,2001\n"
-                             "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n")
-            : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub; "
-                             "Restoring internal drive boot priority\n$ /usr/bin/pkexec /bin/sh -c '") +
-                  INSTALL_SCRIPT +
-                  QStringLiteral("'\nInstallation finished. No error reported.\n"
-                                 "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n");
+                             "\n### Keep the GRUB package's answers in the log, then set them for this USB drive\n$ ") +
+                  answers_command() + QLatin1Char('\n') + answers_output() +
+                  QStringLiteral("[exit status 0]\n"
+                                 "\n### Restoring internal drive boot priority\n$ efibootmgr -o 0001,0000,2001\n"
+                                 "BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n")
+            : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub; Keep the GRUB package's "
+                             "answers in the log, then set them for this USB drive; Restoring internal drive boot "
+                             "priority\n$ ") +
+                  render_argv({"/usr/bin/pkexec", "/bin/sh", "-c", install_script()}) +
+                  QStringLiteral("\nInstallation finished. No error reported.\n") + answers_output() +
+                  QStringLiteral("BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n");
     EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())),
               QStringLiteral("\nNVRAM snapshot: BootOrder=0000,0001,2001  ubuntu=Boot0001\n") + install_log +
                   OK_NOTICE + RESTORE_OK);
@@ -299,6 +357,35 @@ TEST_P(UsbSystem, FailedInstallSkipsTheRestore)
     EXPECT_EQ(m.calls_of(QStringLiteral("efibootmgr")).size(), 1);
     // As root a failing command does not stop the next; pkexec's chain stops.
     EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")).size(), as_root() ? 1 : 0);
+    // The answers are not set after a failed install either.
+    EXPECT_TRUE(m.calls_of(QStringLiteral("debconf-set-selections")).isEmpty());
+    EXPECT_EQ(logged.contains(QStringLiteral("\n### Keep the GRUB package's answers in the log, then set them for "
+                                             "this USB drive\nNot run: this command is only safe after the ones "
+                                             "before it, and one of them failed.\n")),
+              as_root());
+}
+
+// Answers that cannot be set (debconf's files locked by a running package
+// manager) leave the install's success standing and the restore running; the
+// log tells it twice, in the step's output and after the success line.
+TEST_P(UsbSystem, AnswersThatCannotBeSetAreReportedAndTheRestoreStillRuns)
+{
+    m.stub_script(QStringLiteral("debconf-set-selections"),
+                  "echo 'debconf: DbDriver \"config\": /var/cache/debconf/config.dat is locked by another process: "
+                  "Resource temporarily unavailable' >&2\nexit 1\n");
+    Ostrel window(m.machine(GetParam()));
+    const QString logged = install(window, QStringLiteral("Full boot order:"));
+    EXPECT_TRUE(logged.contains(QStringLiteral("Setting the answers of grub-efi-amd64 failed: debconf-set-selections "
+                                               "exited 1.\n")))
+        << qPrintable(logged);
+    EXPECT_TRUE(logged.endsWith(
+        OK_NOTICE +
+        QStringLiteral("The GRUB package's answers were not set (see above), so GRUB updates on this USB system may "
+                       "still install to the internal ESP and write the firmware's boot entries. Press button 5 again "
+                       "while no package manager runs (it holds the answers locked).\n") +
+        RESTORE_OK))
+        << qPrintable(logged);
+    EXPECT_TRUE(m.calls_of(QStringLiteral("efibootmgr")).contains(QStringList{"efibootmgr", "-o", "0001,0000,2001"}));
 }
 
 TEST_P(UsbSystem, WithoutASnapshotWarnsInsteadOfRestoring)
@@ -625,7 +712,8 @@ TEST_P(PortableInstall, SecondUsbDriveGetsTheInstallWithoutASwitch)
     action_button(window, 5)->click();
     settle();
     ASSERT_EQ(answers.seen().size(), 1);
-    EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdc1")));
+    // sdc1 has no /dev/disk/by-id name here: the ESPs to install to are left alone.
+    EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdc1"), std::nullopt));
 }
 
 // A switch whose command `fails` fails: the error notice and no next-step

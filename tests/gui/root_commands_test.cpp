@@ -2,10 +2,12 @@
 
 #include <functional>
 
+#include <QFile>
 #include <QPushButton>
 
 #include "exec/shell_quote.h"
 #include "support/block_devices.h"
+#include "support/fixture_file.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -38,9 +40,19 @@ void internal_machine(ScenarioMachine &m)
     system_on(m, QStringLiteral("/dev/sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata");
 }
 
+// A USB system whose ESP has a /dev/disk/by-id name (as udev named a USB card
+// reader's partition, as tests/fixtures/debconf/README says), and whose
+// GRUB package asks Ubuntu's questions.
 void usb_machine(ScenarioMachine &m)
 {
     system_on(m, QStringLiteral("/dev/sdb"), QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"), "usb");
+    m.write_file(QStringLiteral("/dev/sdb1"), {});
+    m.make_dir(QStringLiteral("/dev/disk/by-id"));
+    QFile::link(QStringLiteral("../../sdb1"),
+                m.root_path(QStringLiteral("/dev/disk/by-id/usb-Generic-_SD_MMC_20120501030900000-0:0-part1")));
+    m.link_real(QStringLiteral("grep"));
+    m.stub(QStringLiteral("debconf-show"), tool_output_fixture(QStringLiteral("debconf/ubuntu2204-debconf-show.txt")));
+    m.stub(QStringLiteral("debconf-set-selections"));
 }
 
 // A USB system that mounts the internal drive's ESP: button 5 offers the fstab switch.
@@ -71,15 +83,34 @@ void yes(DialogAnswers &answers)
     answers.press(QMessageBox::Yes);
 }
 
-// The "$" lines of a confirmation, without their indentation.
+// The commands of a confirmation: each "$" line without its indentation,
+// with the lines that follow it up to the next "$" line or an empty line (a
+// shell script of several lines).
 QStringList command_lines(const QString &confirmation)
 {
-    QStringList lines;
+    QStringList commands;
+    bool in_command = false;
     for (const QString &line : confirmation.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("  $ ")))
-            lines << line.mid(4);
+        if (line.startsWith(QLatin1String("  $ "))) {
+            commands << line.mid(4);
+            in_command = true;
+        } else if (line.isEmpty()) {
+            in_command = false;
+        } else if (in_command) {
+            commands.last() += QLatin1Char('\n') + line;
+        }
     }
-    return lines;
+    return commands;
+}
+
+// What the recording stubs see of a confirmed command: the command itself,
+// or for the shell script that sets the GRUB package's answers the two
+// debconf tools it runs on this machine.
+QStringList calls_of_command(const QString &command)
+{
+    if (command.startsWith(QLatin1String("/bin/sh -c ")))
+        return {QStringLiteral("debconf-show grub-efi-amd64"), QStringLiteral("debconf-set-selections")};
+    return {command};
 }
 
 } // namespace
@@ -129,12 +160,18 @@ TEST(RootCommands, WhatRanAsRootIsExactlyWhatTheConfirmationListed)
                                 [](const QStringList &call) { return call.first() == QLatin1String("pkexec"); }),
                   1)
             << "one password for the whole action";
+        // The script pkexec's shell ran is the confirmation's commands, chained.
+        const QStringList commands = command_lines(confirmation->text);
+        EXPECT_EQ(elevated->value(3), commands.join(QStringLiteral(" && ")));
         QStringList as_root;
         for (auto call = elevated + 1; call != calls.end(); ++call)
             as_root << render_argv(*call);
         // Button 5's switch checks the new mount with the user's own rights afterwards.
-        if (c.button == 5 && as_root.size() > 5)
+        if (c.button == 5 && as_root.size() > 5 && as_root.contains(QStringLiteral("umount /boot/efi")))
             as_root = as_root.mid(0, 5);
-        EXPECT_EQ(as_root, command_lines(confirmation->text));
+        QStringList expected;
+        for (const QString &command : commands)
+            expected << calls_of_command(command);
+        EXPECT_EQ(as_root, expected);
     }
 }

@@ -90,6 +90,10 @@ const LogLine PICKED_BY_HAND =
 // The USB captures' fallback loader stands in as "MZ" alone.
 const LogLine FALLBACK_UNRECOGNISED =
     ok("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is neither shim, GRUB nor Windows Boot Manager.");
+// The captures hold no /var/cache/debconf/config.dat: on a USB system that is said last.
+const LogLine GRUB_ANSWERS_UNREAD =
+    warn("The GRUB package's answers could not be read (/var/cache/debconf/config.dat: No such file or directory), so "
+         "what GRUB updates on this USB system do was not checked.");
 
 class SummaryOfState : public ::testing::TestWithParam<StateCase> {};
 
@@ -136,25 +140,27 @@ INSTANTIATE_TEST_SUITE_P(
                    warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
                         "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
                    UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY,
-                   SCRIPTS_OWNED}},
+                   SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
         StateCase{"usb-selfboot-current",
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
                    ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
-                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, FALLBACK_UNRECOGNISED}},
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD,
+                   FALLBACK_UNRECOGNISED}},
         // The same machine with its root in LVM on LUKS: still a USB system.
         StateCase{"usb-lvm-on-luks",
                   true,
                   {ok("The running system is on an external USB drive (mapper/vgmint-root on sdb)."), UEFI, ESP_ON_USB,
                    HOLDS_FALLBACK, ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
-                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, FALLBACK_UNRECOGNISED}},
+                   USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD,
+                   FALLBACK_UNRECOGNISED}},
         StateCase{"usb-selfboot-stale",
                   true,
                   {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
                    warn("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB's modules in "
                         "/boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer boot. → press 5 again."),
                    UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED,
-                   FALLBACK_UNRECOGNISED}},
+                   GRUB_ANSWERS_UNREAD, FALLBACK_UNRECOGNISED}},
         // Buttons 4 and 7 refuse to run from a USB system: its advice names the way that works.
         StateCase{"usb-foreign-script",
                   true,
@@ -164,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    warn("Scripts in /etc/grub.d that no package owns: 42_foreign. → unless you added them yourself, "
                         "move them out of /etc/grub.d by hand (button 7 runs only from the internal Mint), then press "
                         "3."),
-                   FALLBACK_UNRECOGNISED}},
+                   GRUB_ANSWERS_UNREAD, FALLBACK_UNRECOGNISED}},
         StateCase{"usb-ubuntu-loader-missing",
                   true,
                   {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, ok("The ESP holds: Windows Boot Manager (EFI/Microsoft)."),
@@ -178,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "has no Windows entry: os-prober is not installed; os-prober is switched off "
                         "(GRUB_DISABLE_OS_PROBER is not set, and since GRUB 2.06 that means off). → install it (sudo "
                         "apt install os-prober), then press 1 again."),
-                   SCRIPTS_OWNED}},
+                   SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
         StateCase{"secure-boot-on",
                   true,
                   {RUNNING_INTERNAL, UEFI, ESP_BEFORE_WINDOWS, HOLDS_GRUB, UBUNTU_PRESENT, USBSYS_PRESENT, MINT_FIRST,
@@ -260,10 +266,10 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
              "that ESP)"),
           ok("Boot0002 usbsys → internal ESP (sda1), \\EFI\\usbsys\\grubx64.efi (not checked: only root can read "
              "that ESP)"),
-          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY, SCRIPTS_OWNED}},
+          USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
         {"usb-selfboot-current",
          {RUNNING_USB, UEFI, ESP_ON_USB, unreadable, UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
-          SCRIPTS_OWNED}},
+          SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.state);

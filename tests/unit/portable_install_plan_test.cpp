@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "actions/grub_answers_step.h"
 #include "actions/portable_install_plan.h"
 
 namespace {
@@ -79,6 +80,214 @@ TEST(EspSwitch, SequenceAndExplanation)
     EXPECT_EQ(other_candidates_note(three),
               QStringLiteral("\n(Other FAT32 partitions also found: /dev/sdb3, /dev/sdb5 -- using the first one.)\n"));
     EXPECT_TRUE(other_candidates_note(one).isEmpty());
+}
+
+const QString USB_ESP = QStringLiteral("/dev/disk/by-id/usb-Generic-_SD_MMC_20120501030900000-0:0-part1");
+
+// Exactly what runs as root, as the confirmation shows it.
+const QString ANSWERS_SCRIPT = QStringLiteral(
+    "before=$(debconf-show grub-efi-amd64) || { echo \"Setting the answers of grub-efi-amd64 failed: debconf-show "
+    "exited $?.\" >&2; exit 0; }\n"
+    "printf \"%s\\n\" \"Answers of grub-efi-amd64 before the change:\" \"$before\"\n"
+    "has() { printf \"%s\\n\" \"$before\" | grep -q \"^[* ] $1:\"; }\n"
+    "answers=$(\n"
+    "has grub2/update_nvram && echo grub-efi-amd64 grub2/update_nvram boolean false\n"
+    "has grub2/force_efi_extra_removable && echo grub-efi-amd64 grub2/force_efi_extra_removable boolean true\n"
+    "has grub2/no_efi_extra_removable && echo grub-efi-amd64 grub2/no_efi_extra_removable boolean false\n"
+    "has grub-efi/install_devices && echo grub-efi-amd64 grub-efi/install_devices multiselect "
+    "/dev/disk/by-id/usb-Generic-_SD_MMC_20120501030900000-0:0-part1\n"
+    ")\n"
+    "printf \"%s\\n\" \"Setting:\" \"$answers\"\n"
+    "printf \"%s\\n\" \"$answers\" | debconf-set-selections || echo \"Setting the answers of grub-efi-amd64 failed: "
+    "debconf-set-selections exited $?.\" >&2");
+
+TEST(PortableInstallSequence, AnswersAfterTheRebuildAndTheRestoreLast)
+{
+    const NvramSnapshot snapshot{QStringLiteral("0000,0001,2001"), QStringLiteral("0001")};
+    const CommandSequence install = portable_install_sequence(QStringLiteral("/boot/efi"), snapshot, USB_ESP);
+    ASSERT_EQ(install.size(), 4);
+    EXPECT_EQ(install[0].argv, (QStringList{"grub-install", "--efi-directory=/boot/efi", "--removable"}));
+    EXPECT_EQ(install[1].argv, QStringList{"update-grub"});
+    EXPECT_EQ(install[2].description,
+              QStringLiteral("Keep the GRUB package's answers in the log, then set them for this USB drive"));
+    EXPECT_EQ(install[2].argv, (QStringList{"/bin/sh", "-c", ANSWERS_SCRIPT}));
+    EXPECT_EQ(install[3].description, QStringLiteral("Restoring internal drive boot priority"));
+    EXPECT_EQ(install[3].argv, (QStringList{"efibootmgr", "-o", "0001,0000,2001"}));
+    // Nothing after a failed install or rebuild.
+    for (qsizetype i = 0; i < install.size(); ++i) {
+        EXPECT_EQ(install[i].only_after_success, i >= 2) << i;
+        EXPECT_FALSE(install[i].only_after_previous) << i;
+    }
+
+    // Without a usable snapshot there is no restore; without a by-id name the ESPs are not named.
+    const CommandSequence bare = portable_install_sequence(QStringLiteral("/boot/efi"), {}, std::nullopt);
+    ASSERT_EQ(bare.size(), 3);
+    EXPECT_EQ(bare[2].argv.value(2),
+              QString(ANSWERS_SCRIPT)
+                  .replace(QStringLiteral("has grub-efi/install_devices && echo grub-efi-amd64 "
+                                          "grub-efi/install_devices multiselect "
+                                          "/dev/disk/by-id/usb-Generic-_SD_MMC_20120501030900000-0:0-"
+                                          "part1\n"),
+                           QString()));
+    // A name from the disk that could split the answer or leave the folder is not used either.
+    for (const char *unusable : {"/dev/disk/by-id/usb-A,B-part1", "/dev/disk/by-id/../../sdb1", "/dev/sdb1"}) {
+        SCOPED_TRACE(unusable);
+        EXPECT_EQ(grub_answers_step(QString::fromLatin1(unusable)).argv, bare[2].argv);
+        EXPECT_EQ(grub_answers_explanation(QString::fromLatin1(unusable)), grub_answers_explanation(std::nullopt));
+    }
+}
+
+TEST(PortableInstallTexts, ExplanationShowsTheAnswersExactly)
+{
+    const QString head = QStringLiteral(
+        "Detected setup:\n    Running system:  /dev/sdb2  (usb)\n    ESP partition:   /dev/sdb1  (usb)\n"
+        "Both should be on the external USB drive.\n\n"
+        "Installs GRUB to the fallback path EFI/BOOT/BOOTX64.EFI on that ESP, making the drive self-contained: "
+        "bootable from any UEFI machine's firmware boot menu (F12).\n\n"
+        "The internal drive's NVRAM boot priority will be automatically preserved so it still boots on its own when "
+        "the external drive is unplugged.\n\n");
+    const QString lines = QStringLiteral(
+        " The answers as they were go into the log first (debconf-show grub-efi-amd64). Of these lines, each is set "
+        "only where this system's GRUB package has its question:\n"
+        "    grub-efi-amd64 grub2/update_nvram boolean false\n"
+        "    grub-efi-amd64 grub2/force_efi_extra_removable boolean true\n"
+        "    grub-efi-amd64 grub2/no_efi_extra_removable boolean false\n");
+    const QString tail =
+        QStringLiteral("If they cannot be set, the log says so, and the commands after this one still run.");
+    const QString sdb2 = QStringLiteral("/dev/sdb2"), sdb1 = QStringLiteral("/dev/sdb1"), usb = QStringLiteral("usb");
+    EXPECT_EQ(portable_install_explanation(sdb2, usb, sdb1, usb, USB_ESP),
+              head +
+                  QStringLiteral("It also sets the GRUB package's answers so that GRUB updates on this USB system "
+                                 "write no firmware boot entry, renew the fallback loader and install only to this "
+                                 "drive's ESP.") +
+                  lines +
+                  QStringLiteral("    grub-efi-amd64 grub-efi/install_devices multiselect "
+                                 "/dev/disk/by-id/usb-Generic-_SD_MMC_20120501030900000-0:0-part1\n") +
+                  tail);
+    EXPECT_EQ(portable_install_explanation(sdb2, usb, sdb1, usb, std::nullopt),
+              head +
+                  QStringLiteral("It also sets the GRUB package's answers so that GRUB updates on this USB system "
+                                 "write no firmware boot entry and renew the fallback loader. This ESP has no "
+                                 "/dev/disk/by-id name that Ostrel can use, so grub-efi/install_devices is left as "
+                                 "it is.") +
+                  lines + tail);
+}
+
+StepReport exited(int code, const char *err = "")
+{
+    return {StepReport::Result::Exited, code, QString::fromUtf8(err)};
+}
+const StepReport SKIPPED{};
+const char *ANSWERS_FAILED = "Setting the answers of grub-efi-amd64 failed: debconf-set-selections exited 1.\n";
+
+TEST(PortableInstallJudge, RestoreOnlyAfterInstallAndRebuildAnswersToldOnTheirOwn)
+{
+    using Restore = PortableInstallOutcome::Restore;
+    using Answers = PortableInstallOutcome::Answers;
+    struct Case {
+        const char *name;
+        bool through_pkexec;
+        bool restore_planned;
+        QList<StepReport> steps;
+        bool install_ok;
+        Restore restore;
+        int code;
+        Answers answers;
+    };
+    const StepReport timed_out{StepReport::Result::TimedOut, 0, {}};
+    const Case cases[] = {
+        {"all well", false, true, {exited(0), exited(0), exited(0), exited(0)}, true, Restore::Done, 0, Answers::Set},
+        {"answers failed, restore still ran",
+         false,
+         true,
+         {exited(0), exited(0), exited(0, ANSWERS_FAILED), exited(0)},
+         true,
+         Restore::Done,
+         0,
+         Answers::Failed},
+        {"install failed",
+         false,
+         true,
+         {exited(1), exited(0), SKIPPED, SKIPPED},
+         false,
+         Restore::Skipped,
+         0,
+         Answers::NotRun},
+        {"rebuild failed",
+         false,
+         true,
+         {exited(0), exited(1), SKIPPED, SKIPPED},
+         false,
+         Restore::Skipped,
+         0,
+         Answers::NotRun},
+        {"answers timed out",
+         false,
+         true,
+         {exited(0), exited(0), timed_out, SKIPPED},
+         true,
+         Restore::Skipped,
+         0,
+         Answers::Failed},
+        {"restore failed",
+         false,
+         true,
+         {exited(0), exited(0), exited(0), exited(5)},
+         true,
+         Restore::Failed,
+         5,
+         Answers::Set},
+        {"no restore planned",
+         false,
+         false,
+         {exited(0), exited(0), exited(0)},
+         true,
+         Restore::NotPlanned,
+         0,
+         Answers::Set},
+        {"chain well", true, true, {exited(0)}, true, Restore::Done, 0, Answers::Set},
+        {"chain well, answers failed",
+         true,
+         true,
+         {exited(0, ANSWERS_FAILED)},
+         true,
+         Restore::Done,
+         0,
+         Answers::Failed},
+        {"chain failed after the answers",
+         true,
+         true,
+         {exited(5, ANSWERS_FAILED)},
+         false,
+         Restore::Unclear,
+         5,
+         Answers::Failed},
+        {"chain failed",
+         true,
+         true,
+         {exited(1, "grub-install: error: cannot find EFI directory.\n")},
+         false,
+         Restore::Unclear,
+         1,
+         Answers::NotRun},
+        {"password refused",
+         true,
+         true,
+         {exited(126, "Error executing command as another user: Request dismissed\n")},
+         false,
+         Restore::PasswordRefused,
+         126,
+         Answers::NotRun},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PortableInstallOutcome outcome =
+            judge_portable_install({true, c.steps}, c.through_pkexec, c.restore_planned);
+        EXPECT_EQ(outcome.install_ok, c.install_ok);
+        EXPECT_EQ(outcome.restore, c.restore);
+        EXPECT_EQ(outcome.code, c.code);
+        EXPECT_EQ(outcome.answers, c.answers);
+    }
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(TransportJudgements, DetectedLinesNameTheStackedDeviceAndItsPartition)
                     .contains(QStringLiteral("Detected:\n"
                                              "    Running system:  /dev/mapper/vgmint-root on /dev/sdb3  (usb)\n"
                                              "    ESP:             /dev/sdb1  (usb)\n\n")));
-    EXPECT_TRUE(portable_install_explanation(root, "usb", "/dev/sdb1", "usb")
+    EXPECT_TRUE(portable_install_explanation(root, "usb", "/dev/sdb1", "usb", std::nullopt)
                     .startsWith(QStringLiteral("Detected setup:\n"
                                                "    Running system:  /dev/mapper/vgmint-root on /dev/sdb3  (usb)\n"
                                                "    ESP partition:   /dev/sdb1  (usb)\n")));

@@ -55,6 +55,14 @@ if [ "${SECURE_BOOT:-}" = 1 ]; then
     cmp /boot/efi/EFI/BOOT/grubx64.efi /usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed
   check "Secure Boot is still on" secure_boot_on
 fi
+# Debian's GRUB package: no grub-efi/install_devices; its fallback question is force_efi_extra_removable.
+answers=$(debconf-show grub-efi-amd64)
+echo "$answers"
+check "GRUB updates write no firmware boot entry (grub2/update_nvram false)" \
+  sh -c "printf '%s\n' \"\$1\" | grep -Eq '^[* ] grub2/update_nvram: false\$'" _ "$answers"
+check "GRUB updates renew the fallback loader (grub2/force_efi_extra_removable true)" \
+  sh -c "printf '%s\n' \"\$1\" | grep -Eq '^[* ] grub2/force_efi_extra_removable: true\$'" _ "$answers"
+check "no made-up grub-efi/install_devices question" sh -c "! grep -qx 'Name: grub-efi/install_devices' /var/cache/debconf/config.dat"
 ubuntu=$(entry ubuntu)
 check "the internal ubuntu entry is first in BootOrder" eq "$(first_in_order)" "$ubuntu"
 check "the firmware-updater entry is not first" test "$(first_in_order)" != "$(entry Linux-Firmware-Updater)"
@@ -62,6 +70,8 @@ echo "$ubuntu" > "$SHARE/ubuntu-entry"
 diagnose_saved root usb-after
 check "Diagnose after: the fallback loader is current" \
   finding usb-after "The USB drive's fallback loader is as new as GRUB's modules."
+check "Diagnose after: GRUB updates keep to the USB drive" \
+  finding usb-after "GRUB updates on this USB system write no firmware boot entry and renew its fallback loader."
 check "Diagnose after: the internal ESP is no longer borrowed" \
   sh -c "! grep -q 'mounts the internal drive.s ESP' '$SHARE/diagnose-usb-after.txt'"
 efibootmgr -v; ls -lR /boot/efi

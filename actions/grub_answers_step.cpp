@@ -1,0 +1,107 @@
+#include "actions/grub_answers_step.h"
+
+#include "actions/grub_update_answers.h"
+#include "exec/shell_quote.h"
+#include "probe/disk_by_id.h"
+
+namespace {
+
+struct Selection {
+    QString question;
+    QString type;
+    QString value;
+};
+
+// A name from the disk itself goes into a root command only when it passes.
+std::optional<QString> usable(const std::optional<QString> &esp_by_id)
+{
+    const QString folder = DISK_BY_ID_DIR + QLatin1Char('/');
+    if (!esp_by_id || !esp_by_id->startsWith(folder) || !is_safe_by_id_name(esp_by_id->mid(folder.size())))
+        return std::nullopt;
+    return esp_by_id;
+}
+
+QList<Selection> selections(const std::optional<QString> &given_by_id)
+{
+    const std::optional<QString> esp_by_id = usable(given_by_id);
+    QList<Selection> list{
+        {grub_answers::UPDATE_NVRAM, QStringLiteral("boolean"), QStringLiteral("false")},
+        {grub_answers::FORCE_EXTRA_REMOVABLE, QStringLiteral("boolean"), QStringLiteral("true")},
+        {grub_answers::NO_EXTRA_REMOVABLE, QStringLiteral("boolean"), QStringLiteral("false")},
+    };
+    if (esp_by_id)
+        list.append({grub_answers::INSTALL_DEVICES, QStringLiteral("multiselect"), *esp_by_id});
+    return list;
+}
+
+QStringList words_of(const Selection &selection)
+{
+    return {grub_answers::PACKAGE, selection.question, selection.type, selection.value};
+}
+
+} // namespace
+
+QStringList grub_answer_selections(const std::optional<QString> &esp_by_id)
+{
+    QStringList lines;
+    for (const Selection &selection : selections(esp_by_id))
+        lines.append(words_of(selection).join(QLatin1Char(' ')));
+    return lines;
+}
+
+// Which of the questions the system's GRUB package has is known only at run
+// time: the confirmation comes before anything runs as root, and the answers
+// file need not be readable by the user. debconf-set-selections would make up
+// a "Dummy template" for a question the package does not have (Debian's has
+// no grub-efi/install_devices, Ubuntu's and Mint's no
+// grub2/force_efi_extra_removable), so one shell script, shown whole in the
+// confirmation, sets each line only when `debconf-show grub-efi-amd64` (which
+// lists the package's questions, "* " or "  " before each name) has its
+// question. The same listing goes into the log first: the answers as they
+// were, to go back to. The script holds no single quote, so that it reads in
+// the confirmation as it runs, inside one pair of them.
+CommandStep grub_answers_step(const std::optional<QString> &esp_by_id)
+{
+    QStringList script{
+        QStringLiteral("before=$(debconf-show %1) || { echo \"%2: debconf-show exited $?.\" >&2; exit 0; }")
+            .arg(grub_answers::PACKAGE, GRUB_ANSWERS_FAILED),
+        QStringLiteral("printf \"%s\\n\" \"Answers of %1 before the change:\" \"$before\"").arg(grub_answers::PACKAGE),
+        QStringLiteral("has() { printf \"%s\\n\" \"$before\" | grep -q \"^[* ] $1:\"; }"),
+        QStringLiteral("answers=$("),
+    };
+    for (const Selection &selection : selections(esp_by_id))
+        script.append(QStringLiteral("has %1 && echo %2").arg(selection.question, render_argv(words_of(selection))));
+    script += {
+        QStringLiteral(")"),
+        QStringLiteral("printf \"%s\\n\" \"Setting:\" \"$answers\""),
+        QStringLiteral("printf \"%s\\n\" \"$answers\" | debconf-set-selections || echo \"%1: debconf-set-selections "
+                       "exited $?.\" >&2")
+            .arg(GRUB_ANSWERS_FAILED),
+    };
+    return {GRUB_ANSWERS_DESCRIPTION,
+            {QStringLiteral("/bin/sh"), QStringLiteral("-c"), script.join(QLatin1Char('\n'))},
+            true};
+}
+
+bool grub_answers_failed(const QString &err)
+{
+    return err.contains(GRUB_ANSWERS_FAILED);
+}
+
+QString grub_answers_explanation(const std::optional<QString> &given_by_id)
+{
+    const std::optional<QString> esp_by_id = usable(given_by_id);
+    QString text = QStringLiteral("It also sets the GRUB package's answers so that GRUB updates on this USB system ") +
+                   (esp_by_id ? QStringLiteral("write no firmware boot entry, renew the fallback loader and install "
+                                               "only to this drive's ESP.")
+                              : QStringLiteral("write no firmware boot entry and renew the fallback loader. This ESP "
+                                               "has no /dev/disk/by-id name that Ostrel can use, so %1 is left as it "
+                                               "is.")
+                                    .arg(grub_answers::INSTALL_DEVICES)) +
+                   QStringLiteral(" The answers as they were go into the log first (debconf-show %1). Of these "
+                                  "lines, each is set only where this system's GRUB package has its question:\n")
+                       .arg(grub_answers::PACKAGE);
+    for (const QString &line : grub_answer_selections(esp_by_id))
+        text += QStringLiteral("    ") + line + QLatin1Char('\n');
+    return text + QStringLiteral("If they cannot be set, the log says so, and the commands after this one still run.");
+}
