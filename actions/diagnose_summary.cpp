@@ -208,7 +208,7 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     if (facts.uefi) {
         append_boot_entry_findings(lines, facts);
         append_secure_boot_finding(lines, facts);
-        append_secure_boot_loader_findings(lines, facts, running_from_usb);
+        append_secure_boot_loader_findings(lines, facts, from_usb);
     }
     lines.append(judge_windows_menu(facts).lines);
     append_script_findings(lines, facts, from_usb);

@@ -152,14 +152,17 @@ TEST_P(GoesOnUnderSecureBoot, UnknownStateIsToldInTheConfirmation)
     ASSERT_EQ(answers.seen().size(), 1);
     const QString text = answers.seen()[0].text;
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("question"));
-    EXPECT_TRUE(text.endsWith(
+    // Its own paragraph, after the action's explanation (other notes may follow it).
+    EXPECT_TRUE(text.contains(
         QStringLiteral("\n\nWhether Secure Boot is on could not be read (the SecureBoot variable holds no value). If "
                        "it is on, this install puts in place a GRUB that the firmware does not start: the signed "
                        "boot loaders are not installed (shim-signed (/usr/lib/shim/shimx64.efi.signed is missing) and "
-                       "grub-efi-amd64-signed (/usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed is missing)).\n\n"
-                       "Proceed?")))
+                       "grub-efi-amd64-signed (/usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed is missing)).\n\n")))
         << text.toStdString();
-    const QStringList shown = dollar_lines(text);
+    QStringList shown = dollar_lines(text);
+    // Button 5's step that sets the GRUB package's answers is a shell script of
+    // several lines, run by the shell itself: the portable install's tests pin it.
+    shown.removeIf([](const QString &line) { return line.startsWith(QLatin1String("/bin/sh -c 'before=")); });
     EXPECT_EQ(run_as_root(m), shown);
     EXPECT_EQ(m.calls_of(QStringLiteral("grub-install")).size(), 1);
 }

@@ -100,10 +100,13 @@ TEST_F(WindowsMenuOffer, AfterTheSummaryRunsAsRootExactlyWhatItShowed)
                                  QStringLiteral("\n  $ update-grub\n\n") + EXPLANATION +
                                  QStringLiteral("\n\nProceed?"));
     EXPECT_EQ(question.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
-    // Asked once the summary was in the log, its finding last but the scripts' line.
+    // Asked once the whole summary was in the log: nothing came after it.
     EXPECT_TRUE(question.window_log.contains(QStringLiteral("\n### Summary\n")));
     EXPECT_TRUE(question.window_log.contains(FINDING));
-    EXPECT_TRUE(question.window_log.endsWith(QStringLiteral("Every script in /etc/grub.d belongs to a package.\n")));
+    EXPECT_TRUE(log_text(window).startsWith(question.window_log));
+    // The summary's last line on this machine: its start was picked by hand.
+    EXPECT_TRUE(question.window_log.endsWith(QStringLiteral("some firmware keeps only an order set there.\n")))
+        << question.window_log.right(400).toStdString();
 
     // One password: one pkexec, whose shell ran the shown commands and nothing else.
     const QString script = render_argv(WRITE_ARGV) + QStringLiteral(" && update-grub");

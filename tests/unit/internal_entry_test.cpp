@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("0002,0000,0008")},
         RuleCase{"updater_after_ubuntu", "lenovo_mbr_windows_fwupd.txt", std::nullopt, QStringLiteral("0001"),
                  QStringLiteral("0001,0000,0018,0019,001A,001B,001C,001D,001E,001F,0024,0002")},
+        // efibootmgr 18 prints each entry's path in its plain listing too: the
+        // updater's \EFI\ubuntu\fwupdx64.efi must not make it the Mint entry.
+        RuleCase{"efibootmgr18_plain_updater_last", "debian13_plain_updater_last.txt",
+                 QList<BlockDevice>{partition(QStringLiteral("/dev/sda1"), QStringLiteral("/dev/sda"),
+                                              QStringLiteral("sata"), "dae45578-a0e3-4681-ba8e-5885958c5c85")},
+                 QStringLiteral("0001"), QStringLiteral("0001,0002,0000,0003,0004,0005,0006")},
         // efibootmgr 17 without -v names no partitions: the disks cannot rule an entry out.
         RuleCase{"labels_only", "mint_plain_labels_only.txt", QList<BlockDevice>{INTERNAL_P3}, QStringLiteral("0002"),
                  QStringLiteral("0002,0000,0001,2001,2002,2003")},
