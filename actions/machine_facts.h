@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "actions/secure_boot_loaders.h"
 #include "actions/grub_update_answers.h"
+#include "actions/secure_boot_loaders.h"
 #include "probe/block_device_list.h"
 #include "probe/device_ancestry.h"
 #include "probe/efi_loader_identity.h"
