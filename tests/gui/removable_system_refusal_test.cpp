@@ -13,6 +13,7 @@
 #include "actions/internal_repair_plan.h"
 #include "exec/shell_quote.h"
 #include "support/block_devices.h"
+#include "support/confirmed_commands.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -113,34 +114,6 @@ void prepare(ScenarioMachine &m, const Setup &s)
                          QString::fromLatin1(s.esp_tran));
     }
     m.use();
-}
-
-bool is_read_only_query(const QStringList &call)
-{
-    return call.value(0) == QLatin1String("findmnt") || call.value(0) == QLatin1String("lsblk");
-}
-
-// The "  $ " lines of a confirmation, without their prefix.
-QStringList dollar_lines(const QString &text)
-{
-    static const QRegularExpression line(QStringLiteral("^  \\$ (.*)$"), QRegularExpression::MultilineOption);
-    QStringList lines;
-    for (auto it = line.globalMatch(text); it.hasNext();)
-        lines << it.next().captured(1);
-    return lines;
-}
-
-// The calls that pkexec's command made, rendered as the confirmation shows them.
-QStringList run_as_root(const ScenarioMachine &m)
-{
-    QStringList rendered;
-    bool after_pkexec = false;
-    for (const QStringList &call : m.calls()) {
-        if (after_pkexec)
-            rendered << render_argv(call);
-        after_pkexec = after_pkexec || call.value(0) == QLatin1String("pkexec");
-    }
-    return rendered;
 }
 
 using Case = std::tuple<int, Setup>;

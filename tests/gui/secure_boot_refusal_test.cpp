@@ -12,6 +12,7 @@
 #include "actions/secure_boot_guard.h"
 #include "exec/shell_quote.h"
 #include "support/block_devices.h"
+#include "support/confirmed_commands.h"
 #include "support/scenario_machine.h"
 #include "support/secure_boot_fixtures.h"
 #include "support/window_driver.h"
@@ -39,32 +40,6 @@ void prepare(ScenarioMachine &m, int button)
     else
         answer_layout_with_esp(m, QStringLiteral("lvm"), QStringLiteral("/dev/sda1"), QStringLiteral("/dev/sda"),
                                QStringLiteral("sata"));
-}
-
-bool is_read_only_query(const QStringList &call)
-{
-    return call.value(0) == QLatin1String("findmnt") || call.value(0) == QLatin1String("lsblk");
-}
-
-QStringList dollar_lines(const QString &text)
-{
-    static const QRegularExpression line(QStringLiteral("^  \\$ (.*)$"), QRegularExpression::MultilineOption);
-    QStringList lines;
-    for (auto it = line.globalMatch(text); it.hasNext();)
-        lines << it.next().captured(1);
-    return lines;
-}
-
-QStringList run_as_root(const ScenarioMachine &m)
-{
-    QStringList rendered;
-    bool after_pkexec = false;
-    for (const QStringList &call : m.calls()) {
-        if (after_pkexec)
-            rendered << render_argv(call);
-        after_pkexec = after_pkexec || call.value(0) == QLatin1String("pkexec");
-    }
-    return rendered;
 }
 
 // The signed loaders as the machine holds them: nullptr for a package that is not installed.
