@@ -39,21 +39,26 @@ secure_boot_on() {
 }
 eq() { [ "$1" = "$2" ] || { echo "   '$1' != '$2'"; return 1; }; }
 
-# add_updater_entry : an entry like the one fwupd makes on Mint, whose loader sits under
-# \EFI\ubuntu\ on the internal ESP, placed last in BootOrder. From efibootmgr 18 on the plain
-# listing prints its path after the label, so a rule that looked for "ubuntu" anywhere on the
-# line would take it for the internal Mint's entry.
-add_updater_entry() {
-  local order esp updater
+# add_entry_last LABEL LOADER : a firmware entry for LOADER on the internal ESP, placed last in
+# BootOrder (efibootmgr -c puts a new entry first).
+add_entry_last() {
+  local label=$1 loader=$2 order esp made
   order=$(bootorder)
   esp=$(blkid -U "$INTERNAL_ESP_UUID")
   require "the internal ESP is attached ($esp)" test -b "$esp"
   efibootmgr -q -c -d "/dev/$(lsblk -no PKNAME "$esp")" -p "$(cat "/sys/class/block/${esp#/dev/}/partition")" \
-    -L Linux-Firmware-Updater -l '\EFI\ubuntu\fwupdx64.efi'
-  updater=$(entry Linux-Firmware-Updater)
-  require "the firmware-updater entry was made" test -n "$updater"
-  efibootmgr -q -o "$order,$updater"
-  require "the updater entry is last in BootOrder" eq "$(bootorder)" "$order,$updater"
+    -L "$label" -l "$loader"
+  made=$(entry "$label")
+  require "the entry $label was made" test -n "$made"
+  efibootmgr -q -o "$order,$made"
+  require "the entry $label is last in BootOrder" eq "$(bootorder)" "$order,$made"
+}
+# add_updater_entry : an entry like the one fwupd makes on Mint, whose loader sits under
+# \EFI\ubuntu\ on the internal ESP. From efibootmgr 18 on the plain listing prints its path
+# after the label, so a rule that looked for "ubuntu" anywhere on the line would take it for
+# the internal Mint's entry.
+add_updater_entry() {
+  add_entry_last Linux-Firmware-Updater '\EFI\ubuntu\fwupdx64.efi'
   echo "plain listing (efibootmgr $(efibootmgr --version 2>&1 | grep -o '[0-9][0-9.]*' | head -n1)):"
   efibootmgr
 }

@@ -1,7 +1,7 @@
 # Windows missing from the GRUB menu: os-prober installed but disabled (the image's
 # /etc/default/grub says GRUB_DISABLE_OS_PROBER=true), and Windows' boot manager files on the
-# internal ESP. There is no Windows here: its bootmgfw.efi and BCD are stand-ins that os-prober's
-# own test recognises (it looks for both names under EFI/Microsoft/Boot). Diagnose must say why
+# internal ESP with its firmware entry. There is no Windows here: its bootmgfw.efi and BCD are
+# stand-ins that os-prober's own test recognises (it looks for both names under EFI/Microsoft/Boot). Diagnose must say why
 # the menu lacks Windows and offer the fix; the normal user confirms it (one pkexec run);
 # afterwards grub.cfg offers Windows, /etc/default/grub is untouched, and deleting our file
 # and rebuilding the menu takes it back out.
@@ -15,6 +15,9 @@ require "os-prober installs with dpkg from the local package cache" dpkg -i "/va
 mkdir -p /boot/efi/EFI/Microsoft/Boot
 printf 'MZ stand-in for Windows Boot Manager\n' > /boot/efi/EFI/Microsoft/Boot/bootmgfw.efi
 printf 'stand-in for the boot configuration data\n' > /boot/efi/EFI/Microsoft/Boot/BCD
+# Windows' own firmware entry, as every Windows install makes it: the normal user's Diagnose
+# cannot look inside the ESP (mounted umask=0077) and knows Windows by this entry.
+add_entry_last "Windows Boot Manager" '\EFI\Microsoft\Boot\bootmgfw.efi'
 os-prober
 require "os-prober recognises the stand-in as Windows Boot Manager" sh -c "os-prober | grep -q ':Windows Boot Manager:'"
 require "grub.cfg has no Windows entry yet" sh -c "! grep -q 'Windows Boot Manager' /boot/grub/grub.cfg"
