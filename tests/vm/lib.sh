@@ -109,7 +109,7 @@ deb_dependency_names() {
 #           --kernel K --initrd I --append A |
 #           --secure-boot (OVMF with Secure Boot enforced; NVRAM must hold its keys) |
 #           --scratch KIND:SERIAL IMG (another disk, KIND sata, nvme, virtio, usb or sd; raw)
-# Result in OUTDIR/NAME.result: "booted <system> <bootcurrent> job=<rc>", "shell", "no-boot",
+# Result in OUTDIR/NAME.result: "booted <system> <bootcurrent> job=<rc>", "shell", "no-boot", "refused",
 # "grub-rescue", "grub-prompt", "stuck", "timeout", "exit-without-boot". Serial console in OUTDIR/NAME.serial. Always kills its QEMU.
 run_vm() {
   local name=$1 out=$2 nvram=$3; shift 3
@@ -169,6 +169,8 @@ run_vm() {
     if grep -aq 'No bootable option or device was found' "$serial" 2>/dev/null; then state=no-boot; break; fi
     # Dead ends that would otherwise wait for the deadline.
     if grep -aq 'grub rescue>' "$serial" 2>/dev/null; then state=grub-rescue; break; fi
+    # shim refused the loader it was to start (SBAT or signature); it would go on to MokManager.
+    if grep -aq 'Failed to load image: Security Policy Violation' "$serial" 2>/dev/null; then state=refused; break; fi
     # GRUB without its menu (grub.cfg not found) waits at its own prompt.
     if grep -aq 'grub> ' "$serial" 2>/dev/null; then state=grub-prompt; break; fi
     # The initramfs that cannot find or unlock the root drops to its own shell.
@@ -194,7 +196,7 @@ run_vm() {
     done)
       local jrc; jrc=$(grep -a -o 'OSTREL-VM-JOB-DONE rc=[0-9a-z-]*' "$serial" | tail -n1 | sed 's/.*rc=//' || true)
       echo "booted ${booted#OSTREL-VM-BOOTED } job=$jrc" > "$result";;
-    shell|no-boot|grub-rescue|grub-prompt|stuck) echo "$state" > "$result";;
+    shell|no-boot|refused|grub-rescue|grub-prompt|stuck) echo "$state" > "$result";;
     exited) if [ -n "$booted" ]; then echo "booted ${booted#OSTREL-VM-BOOTED } job=none" > "$result"; else echo "exit-without-boot" > "$result"; fi;;
     timeout) echo "timeout" > "$result";;
   esac
