@@ -113,6 +113,7 @@ private:
     void report_restore(const PortableInstallOutcome &outcome, const NvramSnapshot &snapshot);
     bool changing_commands_running() const;
     QString chain_program() const;
+    CommandStep pkexec_route_step(const CommandSequence &commands) const;
     void stay_open_after_failure();
     bool tool_available(const QString &tool) const;
     QWidget *build_progress_panel();

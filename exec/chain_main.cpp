@@ -7,12 +7,19 @@
 // receives one report line when a command starts and one when it has ended.
 // Exit status 0 when every command ran and exited 0, 1 otherwise, 2 for
 // arguments that are not such a list.
+//
+// Through pkexec, which closes every descriptor above 2, there is no report:
+// then the exit status is the first failing command's, as a shell's "a && b"
+// gives it (128 + the signal that ended it, 127 when it was not found), and a
+// failure the command could not tell itself (not found, time-out, not started)
+// is said on the standard error.
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QFile>
@@ -83,8 +90,43 @@ void ignore_ending_signals()
         ::signal(number, SIG_IGN);
 }
 
-int run(const ChainPlan &plan)
+// The exit status a shell would give for this end of a command.
+int shell_status(const ChainEvent &event)
 {
+    switch (event.kind) {
+    case ChainEvent::Kind::Exited:
+        return event.code < 0 ? 128 - event.code : event.code;
+    case ChainEvent::Kind::NotFound:
+        return 127;
+    default:
+        return 1;
+    }
+}
+
+// Said only when nobody reads the report: the log then shows this output alone.
+void say_unreported_failure(const ChainStep &step, const ChainEvent &event, std::chrono::milliseconds timeout)
+{
+    const QByteArray command = QFile::encodeName(step.argv.value(0));
+    switch (event.kind) {
+    case ChainEvent::Kind::NotFound:
+        std::fprintf(stderr, "ostrel-chain: %s: not found\n", command.constData());
+        return;
+    case ChainEvent::Kind::TimedOut:
+        std::fprintf(stderr, "ostrel-chain: %s did not end within %gs and was stopped\n", command.constData(),
+                     static_cast<double>(timeout.count()) / 1000.0);
+        return;
+    case ChainEvent::Kind::Stuck:
+    case ChainEvent::Kind::Failed:
+        std::fprintf(stderr, "ostrel-chain: %s: %s\n", command.constData(), event.failure.toLocal8Bit().constData());
+        return;
+    default:
+        return;
+    }
+}
+
+int run(const ChainPlan &plan, bool reported)
+{
+    int first_failure = 0;
     bool all_ok = true;
     bool previous_ok = true;
     for (int i = 0; i < plan.steps.size(); ++i) {
@@ -103,14 +145,20 @@ int run(const ChainPlan &plan)
         const ChainEvent event = ended(i, result);
         report(event);
         previous_ok = event.kind == ChainEvent::Kind::Exited && event.code == 0;
+        if (!previous_ok && all_ok)
+            first_failure = std::max(shell_status(event), 1);
         if (!previous_ok)
             all_ok = false;
+        if (!reported)
+            say_unreported_failure(step, event, plan.timeout);
         // As the window's own runner does: a command that could not be started
         // or stopped leaves the machine in a state the next one was not made for.
         if (event.kind == ChainEvent::Kind::Stuck || event.kind == ChainEvent::Kind::Failed)
             break;
     }
-    return all_ok ? 0 : 1;
+    if (all_ok)
+        return 0;
+    return reported ? 1 : first_failure;
 }
 
 } // namespace
@@ -119,7 +167,7 @@ int main(int argc, char *argv[])
 {
     ignore_ending_signals();
     // The report is ours alone: the commands do not inherit it.
-    ::fcntl(REPORT_FD, F_SETFD, FD_CLOEXEC);
+    const bool reported = ::fcntl(REPORT_FD, F_SETFD, FD_CLOEXEC) == 0;
     // Arguments decoded as file names, the way the window encoded them.
     QStringList args;
     for (int i = 1; i < argc; ++i)
@@ -131,5 +179,5 @@ int main(int argc, char *argv[])
                      "<arg>... ...\n");
         return 2;
     }
-    return run(*plan);
+    return run(*plan, reported);
 }

@@ -39,6 +39,15 @@ ChainPlan chain_plan(const CommandSequence &commands, std::chrono::milliseconds 
     return plan;
 }
 
+ChainPlan chain_plan_stopping_at_failure(const CommandSequence &commands, std::chrono::milliseconds timeout,
+                                         std::chrono::milliseconds kill_grace)
+{
+    ChainPlan plan{timeout, kill_grace, {}};
+    for (const CommandStep &step : commands)
+        plan.steps.append({step.argv, !plan.steps.isEmpty(), false});
+    return plan;
+}
+
 QStringList chain_arguments(const ChainPlan &plan)
 {
     QStringList args{QString::number(plan.timeout.count()), QString::number(plan.kill_grace.count())};

@@ -20,6 +20,9 @@
 
 inline const QString CHAIN_PROGRAM_PATH = QStringLiteral("/usr/libexec/ostrel/ostrel-chain");
 
+// A command killed at its time-out gets this long to end before it is given up on.
+inline constexpr std::chrono::milliseconds CHAIN_KILL_GRACE{10'000};
+
 struct ChainStep {
     QStringList argv;
     bool only_after_success = false;
@@ -39,6 +42,10 @@ struct ChainPlan {
 QStringList chain_arguments(const ChainPlan &plan);
 ChainPlan chain_plan(const CommandSequence &commands, std::chrono::milliseconds timeout,
                      std::chrono::milliseconds kill_grace);
+// The same commands, each after the first run only when every one before it
+// succeeded: a chain that stops at the first failure, as "a && b && c" does.
+ChainPlan chain_plan_stopping_at_failure(const CommandSequence &commands, std::chrono::milliseconds timeout,
+                                         std::chrono::milliseconds kill_grace);
 // nullopt when the arguments are not exactly such a list.
 std::optional<ChainPlan> parse_chain_arguments(const QStringList &args);
 

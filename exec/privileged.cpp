@@ -58,11 +58,21 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
         }
         started = runner_.run_supervised(chain, commands, noting_outcome(std::move(on_report)));
     } else {
-        started = runner_.run_sequence_reported({pkexec_step(commands, pkexec)}, noting_outcome(std::move(on_report)));
+        started = runner_.run_sequence_reported({pkexec_route_step(commands)}, noting_outcome(std::move(on_report)));
     }
     // Set only when the runner took the sequence; sequence_ended() clears it.
     if (started)
         sequence_changes_system_ = true;
+}
+
+// Through pkexec, the installed chain runner (the one our polkit action names);
+// a build run from its own folder has no such action and keeps the shell.
+CommandStep Ostrel::pkexec_route_step(const CommandSequence &commands) const
+{
+    const QString installed = machine_.path(CHAIN_PROGRAM_PATH);
+    if (is_executable_file(installed))
+        return pkexec_chain_step(commands, installed, runner_.timeout(), machine_.pkexec);
+    return pkexec_step(commands, machine_.pkexec);
 }
 
 // The runner installed with the program: by its Debian package's path, or, for

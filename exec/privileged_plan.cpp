@@ -1,6 +1,19 @@
 #include "exec/privileged_plan.h"
 
+#include "exec/chain_protocol.h"
 #include "exec/shell_quote.h"
+
+namespace {
+
+QString pkexec_description(const CommandSequence &commands)
+{
+    QStringList descriptions;
+    for (const CommandStep &step : commands)
+        descriptions << step.description;
+    return QStringLiteral("As root (pkexec): ") + descriptions.join(QStringLiteral("; "));
+}
+
+} // namespace
 
 QString confirmation_text(const QList<QStringList> &argv_list, const QString &extra)
 {
@@ -16,13 +29,18 @@ QString confirmation_text(const QList<QStringList> &argv_list, const QString &ex
 CommandStep pkexec_step(const CommandSequence &commands, const QString &pkexec)
 {
     QStringList scripts;
-    QStringList descriptions;
-    for (const CommandStep &step : commands) {
+    for (const CommandStep &step : commands)
         scripts << render_argv(step.argv);
-        descriptions << step.description;
-    }
-    return {QStringLiteral("As root (pkexec): ") + descriptions.join(QStringLiteral("; ")),
+    return {pkexec_description(commands),
             {pkexec, PKEXEC_SHELL, QStringLiteral("-c"), scripts.join(QStringLiteral(" && "))}};
+}
+
+CommandStep pkexec_chain_step(const CommandSequence &commands, const QString &chain_program,
+                              std::chrono::milliseconds timeout, const QString &pkexec)
+{
+    QStringList argv{pkexec, chain_program};
+    argv << chain_arguments(chain_plan_stopping_at_failure(commands, timeout, CHAIN_KILL_GRACE));
+    return {pkexec_description(commands), argv};
 }
 
 QString chain_missing_message(const QString &chain_program)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,16 @@ inline const QString PKEXEC_PROGRAM = QStringLiteral("/usr/bin/pkexec");
 // (`pkexec` the program to run: PKEXEC_PROGRAM on a real machine), so the user
 // is asked for the password once and the shell stops at the first failure.
 CommandStep pkexec_step(const CommandSequence &commands, const QString &pkexec = PKEXEC_PROGRAM);
+
+// With Ostrel installed, pkexec runs our own chain runner instead of a shell:
+// `/usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain <timeout ms> <kill grace ms>
+// run <n> <a>... run-after-success <n> <b>...`. The password prompt then names
+// Ostrel's polkit action, which binds exactly that program, and not a policy on
+// a shell that every other program shares; no shell parses anything as root; the
+// chain stops at the first failure as the shell did, and goes on whatever
+// becomes of the window.
+CommandStep pkexec_chain_step(const CommandSequence &commands, const QString &chain_program,
+                              std::chrono::milliseconds timeout, const QString &pkexec = PKEXEC_PROGRAM);
 
 // As root: the sequence is run by our chain runner, which this path names.
 QString chain_missing_message(const QString &chain_program);

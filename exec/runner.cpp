@@ -22,7 +22,7 @@ QString seconds_text(std::chrono::milliseconds duration)
 }
 
 // A child killed at the time-out gets this long to end before we stop waiting.
-constexpr std::chrono::milliseconds KILL_GRACE{10'000};
+constexpr std::chrono::milliseconds KILL_GRACE = CHAIN_KILL_GRACE;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "probe/block_device_list.h"
+#include "support/confirmed_commands.h"
 #include "support/lsblk_listing.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -29,7 +30,7 @@ struct BootOrderChange : ::testing::Test {
         m.link_real(QStringLiteral("sh"));
         m.make_dir(QStringLiteral("/sys/firmware/efi"));
         answer_disks_without_bitlocker(m);
-        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
         // Lists without options, sets the order with -o, as the real tool does.
         m.write_file(QStringLiteral("/listing"), LISTING);
         m.stub_script(QStringLiteral("efibootmgr"),
@@ -150,15 +151,15 @@ TEST_F(BootOrderChange, AsUserSetsTheOrderThroughPkexec)
     ASSERT_TRUE(wait_idle(window));
     EXPECT_TRUE(
         m.unrooted(log_text(window))
-            .endsWith(
-                LISTING_LOG +
-                QStringLiteral(
-                    "\n### As root (pkexec): efibootmgr -o\n$ /usr/bin/pkexec /bin/sh -c 'efibootmgr -o 000a,0001'\n"
-                    "BootOrder: 000a,0001\n[exit status 0]\n"
-                    "\n[ OK ] Changes written, process complete.\n\n")));
+            .endsWith(LISTING_LOG +
+                      QStringLiteral(
+                          "\n### As root (pkexec): efibootmgr -o\n$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain "
+                          "300000 10000 run 3 efibootmgr -o 000a,0001\n"
+                          "BootOrder: 000a,0001\n[exit status 0]\n"
+                          "\n[ OK ] Changes written, process complete.\n\n")));
     EXPECT_EQ(m.calls(), (QList<QStringList>{{"efibootmgr"},
                                              BITLOCKER_QUERY,
-                                             {"pkexec", "/bin/sh", "-c", "efibootmgr -o 000a,0001"},
+                                             chain_call(m, {{"efibootmgr", "-o", "000a,0001"}}),
                                              {"efibootmgr", "-o", "000a,0001"}}));
 }
 

@@ -32,7 +32,7 @@ const QString BITLOCKER = bitlocker_warning(BitLockerScan::found({"/dev/nvme0n1p
 void internal_machine(ScenarioMachine &m)
 {
     m.link_real(QStringLiteral("sh"));
-    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub", "cp", "sed", "umount", "mount"})
         m.stub(QString::fromUtf8(tool));
     m.stub_script(QStringLiteral("dpkg"), "shift\nfor p in \"$@\"; do printf 'grub-common: %s\\n' \"$p\"; done\n");

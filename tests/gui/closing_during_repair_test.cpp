@@ -90,7 +90,7 @@ TEST(ClosingDuringRepair, DISABLED_Child)
     for (const char *tool : {"sh", "sleep", "seq", "touch"})
         m.link_real(QString::fromLatin1(tool));
     if (!as_root)
-        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     m.use();
     Ostrel window(m.machine(as_root ? 0 : 1000));
     QuitSignals quit_signals([&window](int number) { window.request_quit(number); });
@@ -337,7 +337,7 @@ struct HeldSequence {
         for (const char *tool : {"sh", "sleep"})
             m.link_real(QString::fromLatin1(tool));
         if (!as_root)
-            m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+            m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
         m.use();
         release = m.root_path(QStringLiteral("/release"));
         window = std::make_unique<Ostrel>(m.machine(as_root ? 0 : 1000));

@@ -160,7 +160,7 @@ void run_three_presses(uid_t euid)
     m.link_real(QStringLiteral("mkdir"));
     m.link_real(QStringLiteral("mv"));
     m.answer(QStringLiteral("findmnt"), {"-n", "-o", "TARGET", "/boot/efi"}, "/boot/efi\n");
-    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     m.stub_script(QStringLiteral("dpkg"),
                   "shift\nfor p in \"$@\"; do case \"$p\" in /etc/grub.d/00_header|/etc/grub.d/10_linux) "
                   "printf 'grub-common: %s\\n' \"$p\" ;; *) s=1; printf 'dpkg-query: no path found matching pattern "

@@ -10,6 +10,7 @@
 
 #include "exec/shell_quote.h"
 #include "support/block_devices.h"
+#include "support/confirmed_commands.h"
 #include "support/dpkg_database_copy.h"
 #include "support/efivars_listing.h"
 #include "support/lsblk_listing.h"
@@ -42,7 +43,7 @@ struct DeepCleanMachine {
                                QStringLiteral("sata"));
         write_efivars_without_dumps(m);
         answer_disks_without_bitlocker(m);
-        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
         for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})
             m.stub(QString::fromUtf8(tool));
         m.use();
@@ -157,19 +158,19 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
                   TAIL);
     EXPECT_EQ(asked(), (QStringList{"/etc/grub.d/00_header", "/etc/grub.d/10_linux", "/etc/grub.d/40_custom"}));
 
-    const QString script_line = QStringLiteral(
-        "mkdir -p /var/backups/ostrel && mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old && "
-        "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub");
-    EXPECT_EQ(calls_after_survey(),
-              (QList<QStringList>{{"pkexec", "/bin/sh", "-c", script_line},
-                                  {"mkdir", "-p", "/var/backups/ostrel"},
-                                  {"mv", "-T", "--backup=numbered", "/boot/grub", "/var/backups/ostrel/boot-grub-old"},
-                                  {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
-                                  {"update-grub"}}));
+    const QList<QStringList> commands{{"mkdir", "-p", "/var/backups/ostrel"},
+                                      {"mv", "-T", "--backup=numbered", "/boot/grub",
+                                       "/var/backups/ostrel/boot-grub-old"},
+                                      {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
+                                      {"update-grub"}};
+    EXPECT_EQ(calls_after_survey(), QList<QStringList>{chain_call(m, commands)} + commands);
     EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())),
               QStringLiteral("\n### As root (pkexec): Create backup folder; Set aside the old /boot/grub; Reinstall "
-                             "GRUB (recreates /boot/grub); Regenerate the boot menu\n$ /usr/bin/pkexec /bin/sh -c ") +
-                  shell_quote(script_line) +
+                             "GRUB (recreates /boot/grub); Regenerate the boot menu\n$ /usr/bin/pkexec "
+                             "/usr/libexec/ostrel/ostrel-chain 300000 10000 run 3 mkdir -p /var/backups/ostrel "
+                             "run-after-success 5 mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old "
+                             "run-after-success 3 grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu "
+                             "run-after-success 1 update-grub") +
                   QStringLiteral("\n[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n"
                                  "GRUB rebuilt from scratch. Reboot to verify the menu.\n"));
 }
@@ -352,13 +353,15 @@ TEST(DeepCleanOldGrub, SetAsideOnlyWhatIsThere)
         const QString text = answers.seen()[0].text;
         EXPECT_EQ(text.contains(set_aside), c.sets_aside) << c.what;
         EXPECT_EQ(text.contains(note), !c.sets_aside) << c.what;
-        QString script_line = QStringLiteral("mkdir -p /var/backups/ostrel && ");
+        QStringList commands{QStringLiteral("mkdir -p /var/backups/ostrel")};
         if (c.sets_aside)
-            script_line += set_aside + QStringLiteral(" && ");
-        script_line += QStringLiteral("grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub");
-        EXPECT_EQ(t.m.calls_of(QStringLiteral("pkexec")),
-                  (QList<QStringList>{{"pkexec", "/bin/sh", "-c", script_line}}))
-            << c.what;
+            commands << set_aside;
+        commands << QStringLiteral("grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu")
+                 << QStringLiteral("update-grub");
+        const QList<QStringList> elevated = t.m.calls_of(QStringLiteral("pkexec"));
+        ASSERT_EQ(elevated.size(), 1) << c.what;
+        EXPECT_EQ(elevated_commands(elevated.first()).commands, commands) << c.what;
+        EXPECT_TRUE(elevated_commands(elevated.first()).stops_at_failure) << c.what;
         EXPECT_EQ(t.m.calls_of(QStringLiteral("mv")).size(), c.sets_aside ? 1 : 0) << c.what;
         EXPECT_EQ(t.m.calls_of(QStringLiteral("grub-install")).size(), 1) << c.what;
     }

@@ -8,6 +8,7 @@
 #include "exec/tool_query.h"
 #include "probe/block_device_list.h"
 #include "support/block_devices.h"
+#include "support/confirmed_commands.h"
 #include "support/efivars_listing.h"
 #include "support/lsblk_listing.h"
 #include "support/scenario_machine.h"
@@ -77,7 +78,7 @@ struct InternalRepair : ::testing::Test {
         m.make_dir(QStringLiteral("/boot/efi"));
         m.stub(QStringLiteral("grub-install"), "Installation finished. No error reported.\n");
         m.stub(QStringLiteral("update-grub"), "done\n");
-        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     }
 
     // A machine whose root and ESP sit on `root_dev` and `esp_dev`, partitions
@@ -143,8 +144,8 @@ TEST_F(InternalRepair, PostUpgradeOnInternalNvmeAsUserGoesThroughOnePkexecCall)
     EXPECT_EQ(answers.seen()[0].text, post_upgrade_text("/dev/nvme0n1p2", "nvme", "/dev/nvme0n1p1", "nvme"));
     EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), guarded_queries("/dev/nvme0n1p2", "/dev/nvme0n1p1"));
     EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
-              (QList<QStringList>{{"pkexec", "/bin/sh", "-c",
-                                   "grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu && update-grub"}}));
+              (QList<QStringList>{chain_call(
+                  m, {{"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"}, {"update-grub"}})}));
     EXPECT_TRUE(
         log.startsWith(QStringLiteral("\n### As root (pkexec): Reinstall GRUB to internal ESP; Rebuild boot menu\n")));
     EXPECT_TRUE(log.endsWith(OK_NOTICE + NEXT_STEP));

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "support/confirmed_commands.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -25,7 +26,7 @@ TEST_F(MenuRebuild, AsNormalUserRunsOnePkexecStepAndAnnouncesSuccess)
 {
     m.stub(QStringLiteral("update-grub"), "Generating grub configuration file ...\ndone\n");
     // pkexec runs its command as given, as the real one does after authentication.
-    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     Ostrel window(m.machine(1000));
     settle();
     const QString before = log_text(window);
@@ -42,10 +43,11 @@ TEST_F(MenuRebuild, AsNormalUserRunsOnePkexecStepAndAnnouncesSuccess)
               QStringLiteral("This will run:\n\n  $ update-grub\n\n") + TIP + QStringLiteral("\n\nProceed?"));
     EXPECT_EQ(answers.seen()[0].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
     EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())),
-              QStringLiteral("\n### As root (pkexec): update-grub\n$ /usr/bin/pkexec /bin/sh -c update-grub\n"
+              QStringLiteral("\n### As root (pkexec): update-grub\n$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain "
+                             "300000 10000 run 1 update-grub\n"
                              "Generating grub configuration file ...\ndone\n[exit status 0]\n\n"
                              "[ OK ] Changes written, process complete.\n\n"));
-    EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")), (QList<QStringList>{{"pkexec", "/bin/sh", "-c", "update-grub"}}));
+    EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")), (QList<QStringList>{chain_call(m, {{"update-grub"}})}));
 }
 
 TEST_F(MenuRebuild, AsRootRunsDirectlyAndReportsFailure)

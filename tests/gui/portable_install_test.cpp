@@ -10,6 +10,7 @@
 #include "exec/shell_quote.h"
 #include "probe/block_device_list.h"
 #include "support/block_devices.h"
+#include "support/confirmed_commands.h"
 #include "support/fixture_file.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -18,9 +19,11 @@ namespace {
 
 const QString SED_EXPRESSION = QStringLiteral("s|^[^#[:space:]]+([[:space:]]+/boot/efi[[:space:]])|UUID=5A3C-19EF\\1|");
 const QStringList SED_VECTOR{"sed", "-i", "-E", SED_EXPRESSION, "/etc/fstab"};
-const QString SWITCH_SCRIPT =
-    QStringLiteral("cp --backup=numbered /etc/fstab /etc/fstab.ostrel.bak && sed -i -E '") + SED_EXPRESSION +
-    QStringLiteral("' /etc/fstab && umount /boot/efi && mount /boot/efi && findmnt /boot/efi");
+const QList<QStringList> SWITCH_COMMANDS{{"cp", "--backup=numbered", "/etc/fstab", "/etc/fstab.ostrel.bak"},
+                                         SED_VECTOR,
+                                         {"umount", "/boot/efi"},
+                                         {"mount", "/boot/efi"},
+                                         {"findmnt", "/boot/efi"}};
 const QString FINDMNT_TABLE = QStringLiteral("TARGET    SOURCE    FSTYPE OPTIONS\n/boot/efi /dev/sdb1 vfat   rw\n");
 const QString OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");
 const QString ERROR_NOTICE =
@@ -67,7 +70,7 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
         m.link_real(QStringLiteral("sh"));
         m.make_dir(QStringLiteral("/sys/firmware/efi"));
         if (!as_root())
-            m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+            m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
         for (const char *tool : {"cp", "sed", "umount", "update-grub"})
             m.stub(QString::fromLatin1(tool));
         m.stub(QStringLiteral("grub-install"), "Installation finished. No error reported.\n");
@@ -170,13 +173,21 @@ struct PortableInstall : ::testing::TestWithParam<uid_t> {
         return calls;
     }
 
-    // As root each step is its own command; otherwise the steps run through one `pkexec /bin/sh -c`.
-    QList<QStringList> privileged(const QString &script, const QList<QStringList> &steps) const
+    // As root each step is its own command; otherwise the commands run through
+    // one pkexec call of the chain runner.
+    QList<QStringList> privileged(const QList<QStringList> &commands, const QList<QStringList> &steps) const
     {
         QList<QStringList> calls;
         if (!as_root())
-            calls << QStringList{"pkexec", "/bin/sh", "-c", script};
+            calls << chain_call(m, commands);
         return calls + steps;
+    }
+    // The `$ ` line of that pkexec call, as the log shows it.
+    QString pkexec_line(const QList<QStringList> &commands) const
+    {
+        QStringList shown = chain_call(m, commands);
+        shown[0] = PKEXEC_PROGRAM;
+        return m.unrooted(render_argv(shown));
     }
 };
 
@@ -208,10 +219,12 @@ QString install_dialog_text(const QString &esp_dev, const std::optional<QString>
            QStringLiteral("\n\nProceed?");
 }
 
-QString install_script()
+QList<QStringList> install_commands()
 {
-    return QStringLiteral("grub-install --efi-directory=/boot/efi --removable && update-grub && ") + answers_command() +
-           QStringLiteral(" && efibootmgr -o 0001,0000,2001");
+    return {{"grub-install", "--efi-directory=/boot/efi", "--removable"},
+            {"update-grub"},
+            grub_answers_step(USB_ESP_BY_ID).argv,
+            {"efibootmgr", "-o", "0001,0000,2001"}};
 }
 const QString RESTORE_OK = QStringLiteral("[ OK ] Internal drive (Boot0001) restored to boot priority 1.\n"
                                           "Full boot order: 0001,0000,2001\n");
@@ -246,13 +259,8 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
                           "partition:\n    /dev/sdb1  (UUID=5A3C-19EF)\n\n"
                           "Your current fstab will be backed up to /etc/fstab.ostrel.bak first.\n\nProceed?"));
     }
-    EXPECT_EQ(changing_calls(),
-              privileged(SWITCH_SCRIPT, {{"cp", "--backup=numbered", "/etc/fstab", "/etc/fstab.ostrel.bak"},
-                                         SED_VECTOR,
-                                         {"umount", "/boot/efi"},
-                                         {"mount", "/boot/efi"},
-                                         {"findmnt", "/boot/efi"}}));
-    // Through pkexec the expression went through `sh -c` and came back intact.
+    EXPECT_EQ(changing_calls(), privileged(SWITCH_COMMANDS, SWITCH_COMMANDS));
+    // Through pkexec the expression went through the chain's arguments intact.
     EXPECT_EQ(m.calls_of(QStringLiteral("sed")), QList<QStringList>{SED_VECTOR});
     const QString switch_log =
         as_root()
@@ -267,7 +275,7 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
                   FINDMNT_TABLE + QStringLiteral("[exit status 0]\n")
             : QStringLiteral("\n### As root (pkexec): Back up fstab; Point /boot/efi at the external ESP in fstab; "
                              "Unmount the internal ESP; Mount the external ESP; Verify the new mount\n$ ") +
-                  render_argv({"/usr/bin/pkexec", "/bin/sh", "-c", SWITCH_SCRIPT}) + QLatin1Char('\n') + FINDMNT_TABLE +
+                  pkexec_line(SWITCH_COMMANDS) + QLatin1Char('\n') + FINDMNT_TABLE +
                   QStringLiteral("[exit status 0]\n");
     EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())), switch_log + OK_NOTICE + SWITCHED_NOTE);
 
@@ -289,7 +297,7 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
     // runs as root with the install, in the same pkexec call.
     EXPECT_EQ(changing_calls(),
               QList<QStringList>{{"efibootmgr"}} +
-                  privileged(install_script(),
+                  privileged(install_commands(),
                              QList<QStringList>{{"grub-install", "--efi-directory=/boot/efi", "--removable"},
                                                 {"update-grub"}} +
                                  ANSWERS_CALLS + QList<QStringList>{{"efibootmgr", "-o", "0001,0000,2001"}}));
@@ -307,9 +315,8 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
             : QStringLiteral("\n### As root (pkexec): grub-install --removable; update-grub; Keep the GRUB package's "
                              "answers in the log, then set them for this USB drive; Restoring internal drive boot "
                              "priority\n$ ") +
-                  render_argv({"/usr/bin/pkexec", "/bin/sh", "-c", install_script()}) +
-                  QStringLiteral("\nInstallation finished. No error reported.\n") + answers_output() +
-                  QStringLiteral("BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n");
+                  pkexec_line(install_commands()) + QStringLiteral("\nInstallation finished. No error reported.\n") +
+                  answers_output() + QStringLiteral("BootCurrent: 0001\nBootOrder: 0001,0000,2001\n[exit status 0]\n");
     EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())),
               QStringLiteral("\nNVRAM snapshot: BootOrder=0000,0001,2001  ubuntu=Boot0001\n") + install_log +
                   OK_NOTICE + RESTORE_OK);

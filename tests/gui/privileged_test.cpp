@@ -7,6 +7,7 @@
 
 #include "exec/privileged_plan.h"
 #include "exec/shell_quote.h"
+#include "support/confirmed_commands.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
@@ -72,7 +73,32 @@ TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailu
 {
     m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
     m.stub(QStringLiteral("update-grub"));
-    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
+    m.use();
+    Ostrel window(m.machine(1000));
+    const QString added = run(window, BUTTON_4_STEPS);
+    EXPECT_EQ(added,
+              QStringLiteral("\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
+                             "$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain 300000 10000 run 3 grub-install "
+                             "--efi-directory=/boot/efi --bootloader-id=ubuntu run-after-success 1 update-grub\n"
+                             "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
+                             "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
+    EXPECT_EQ(m.calls(), (QList<QStringList>{
+                             chain_call(m, {{"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
+                                            {"update-grub"}}),
+                             {"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
+                         }));
+    EXPECT_EQ(done, QList<bool>{false});
+}
+
+// Built and run from its own folder, Ostrel has no chain runner at the
+// installed path, where our polkit action names it: pkexec then runs the shell.
+TEST_F(Privileged, WithoutTheInstalledRunnerTheShellChainsTheCommands)
+{
+    m.remove_installed_chain();
+    m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
+    m.stub(QStringLiteral("update-grub"));
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     m.use();
     Ostrel window(m.machine(1000));
     const QString added = run(window, BUTTON_4_STEPS);
@@ -171,6 +197,7 @@ TEST_F(Privileged, AHostileShEarlyOnThePathNeverReceivesRoot)
     m.stub_script(QStringLiteral("pkexec"),
                   "prog=$1; shift\ncase $prog in */*) ;; *) prog=$(command -v \"$prog\") ;; esac\n"
                   "exec \"$prog\" \"$@\"\n");
+    m.remove_installed_chain();
     m.stub_script(QStringLiteral("sh"),
                   ": > " + shell_quote(m.root_path(QStringLiteral("/hostile-sh-ran"))).toUtf8() + "\n");
     m.stub(QStringLiteral("update-grub"));
@@ -188,7 +215,7 @@ TEST_F(Privileged, AHostileShEarlyOnThePathNeverReceivesRoot)
 // that receives the script is always the one at /usr/bin/pkexec.
 TEST_F(Privileged, APkexecOnThePathNeverReceivesTheScript)
 {
-    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     const QString trap_ran = m.root_path(QStringLiteral("/path-pkexec-ran"));
     QFile trap(m.bin_dir() + QStringLiteral("/pkexec"));
     ASSERT_TRUE(trap.open(QIODevice::WriteOnly));
@@ -199,14 +226,16 @@ TEST_F(Privileged, APkexecOnThePathNeverReceivesTheScript)
     m.use();
     Ostrel window(m.machine(1000));
     const QString logged = run(window, {{QStringLiteral("update-grub"), {QStringLiteral("update-grub")}}});
-    EXPECT_TRUE(logged.contains(QStringLiteral("$ /usr/bin/pkexec /bin/sh -c update-grub\n"))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain 300000 10000 run 1 "
+                                               "update-grub\n")))
+        << logged.toStdString();
     EXPECT_FALSE(QFile::exists(trap_ran));
     EXPECT_EQ(m.calls_of(QStringLiteral("update-grub")), QList<QStringList>{{"update-grub"}});
     EXPECT_EQ(done, QList<bool>{true});
 }
 
 // The route is decided by root and pkexec alone; a missing tool is then
-// reported by whoever starts it: the runner as root, the shell under pkexec.
+// reported by whoever starts it: the chain runner, as root or under pkexec.
 TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
 {
     const CommandSequence steps{{QStringLiteral("update-grub"), {QStringLiteral("update-grub")}}};
@@ -222,8 +251,11 @@ TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
         {true, false, true, QStringLiteral("\n### update-grub\n$ update-grub\n[exit status 0]\n"), true, 0},
         {true, true, false, QStringLiteral("Command not found: update-grub\n"), false, 0},
         {true, false, false, QStringLiteral("Command not found: update-grub\n"), false, 0},
-        {false, true, true, QStringLiteral("$ /usr/bin/pkexec /bin/sh -c update-grub\n[exit status 0]\n"), true, 0},
-        {false, true, false, QStringLiteral("update-grub: not found\n[exit status 127]\n"), false, 0},
+        {false, true, true,
+         QStringLiteral("$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain 300000 10000 run 1 update-grub\n"
+                        "[exit status 0]\n"),
+         true, 0},
+        {false, true, false, QStringLiteral("ostrel-chain: update-grub: not found\n[exit status 127]\n"), false, 0},
         {false, false, true, QString(), std::nullopt, 1},
         {false, false, false, QString(), std::nullopt, 1},
     };
@@ -234,7 +266,7 @@ TEST_F(Privileged, EveryRouteWithAndWithoutTheTool)
         machine.link_real(QStringLiteral("sh"));
         machine.make_dir(QStringLiteral("/sys/firmware/efi"));
         if (c.pkexec_found)
-            machine.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+            machine.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
         if (c.tool_found)
             machine.stub(QStringLiteral("update-grub"));
         machine.use();

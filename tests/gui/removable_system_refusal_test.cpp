@@ -91,7 +91,7 @@ const Setup INTERNAL[] = {
 void prepare(ScenarioMachine &m, const Setup &s)
 {
     m.link_real(QStringLiteral("sh"));
-    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})
         m.stub(QString::fromUtf8(tool));
     m.stub_script(QStringLiteral("dpkg"), "shift\nfor p in \"$@\"; do printf 'grub-common: %s\\n' \"$p\"; done\n");
@@ -181,8 +181,9 @@ TEST_P(RunsOnOtherSystem, ConfirmationShowsWhatWasDetectedAndExactlyItsCommandsR
                               QStringLiteral("  (") + setup.esp_shown.transport + QStringLiteral(")\n\n")))
         << text.toStdString();
     const QStringList shown = dollar_lines(text);
-    EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
-              (QList<QStringList>{{"pkexec", "/bin/sh", "-c", shown.join(QStringLiteral(" && "))}}));
+    const QList<QStringList> elevated = m.calls_of(QStringLiteral("pkexec"));
+    ASSERT_EQ(elevated.size(), 1);
+    EXPECT_EQ(elevated_commands(elevated.first()).commands, shown);
     EXPECT_EQ(run_as_root(m), shown);
     EXPECT_TRUE(shown.contains(QStringLiteral("grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu")));
 }

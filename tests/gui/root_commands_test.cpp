@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QPushButton>
 
+#include "exec/chain_protocol.h"
 #include "exec/shell_quote.h"
 #include "support/block_devices.h"
+#include "support/confirmed_commands.h"
 #include "support/fixture_file.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -133,7 +135,7 @@ TEST(RootCommands, WhatRanAsRootIsExactlyWhatTheConfirmationListed)
         m.link_real(QStringLiteral("sh"));
         m.make_dir(QStringLiteral("/sys/firmware/efi"));
         m.make_dir(QStringLiteral("/etc/grub.d"));
-        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
         for (const char *tool : {"grub-install", "update-grub", "cp", "sed", "umount", "mount", "mkdir", "mv"})
             m.stub(QString::fromLatin1(tool));
         m.stub_script(QStringLiteral("efibootmgr"), "[ $# -eq 0 ] && exec /bin/cat " OSTREL_SOURCE_DIR
@@ -160,9 +162,13 @@ TEST(RootCommands, WhatRanAsRootIsExactlyWhatTheConfirmationListed)
                                 [](const QStringList &call) { return call.first() == QLatin1String("pkexec"); }),
                   1)
             << "one password for the whole action";
-        // The script pkexec's shell ran is the confirmation's commands, chained.
+        // pkexec ran the installed chain runner, by its path, with the
+        // confirmation's commands, stopping at the first failure.
         const QStringList commands = command_lines(confirmation->text);
-        EXPECT_EQ(elevated->value(3), commands.join(QStringLiteral(" && ")));
+        EXPECT_EQ(elevated->value(1), m.root_path(CHAIN_PROGRAM_PATH));
+        const ElevatedCommands handed = elevated_commands(*elevated);
+        EXPECT_EQ(handed.commands, commands);
+        EXPECT_TRUE(handed.stops_at_failure);
         QStringList as_root;
         for (auto call = elevated + 1; call != calls.end(); ++call)
             as_root << render_argv(*call);

@@ -26,7 +26,7 @@ const char *const WINDOWS = "sbat-level-windows-2024.txt";
 void prepare(ScenarioMachine &m, int button)
 {
     m.link_real(QStringLiteral("sh"));
-    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub", "efibootmgr"})
         m.stub(QString::fromUtf8(tool));
     m.stub_script(QStringLiteral("dpkg"), "shift\nfor p in \"$@\"; do printf 'grub-common: %s\\n' \"$p\"; done\n");

@@ -6,6 +6,7 @@
 #include "exec/shell_quote.h"
 #include "probe/grub_defaults.h"
 #include "support/captured_state.h"
+#include "support/confirmed_commands.h"
 #include "support/fixture_file.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
@@ -56,7 +57,7 @@ struct WindowsMenuOffer : ::testing::Test {
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                   QFileDevice::ExeOther);
         // pkexec runs its command as the real one does after authentication.
-        m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+        m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
         m.stub(QStringLiteral("sh"));
         m.stub(QStringLiteral("update-grub"), "Generating grub configuration file ...\ndone\n");
     }
@@ -108,18 +109,19 @@ TEST_F(WindowsMenuOffer, AfterTheSummaryRunsAsRootExactlyWhatItShowed)
     EXPECT_TRUE(question.window_log.endsWith(QStringLiteral("some firmware keeps only an order set there.\n")))
         << question.window_log.right(400).toStdString();
 
-    // One password: one pkexec, whose shell ran the shown commands and nothing else.
-    const QString script = render_argv(WRITE_ARGV) + QStringLiteral(" && update-grub");
+    // One password: one pkexec, whose chain ran the shown commands and nothing else.
     const QList<QStringList> calls = root_calls();
     ASSERT_EQ(calls.size(), 3);
-    EXPECT_EQ(calls.at(0), (QStringList{"pkexec", "/bin/sh", "-c", script}));
+    EXPECT_EQ(calls.at(0), chain_call(m, {WRITE_ARGV, {"update-grub"}}));
     EXPECT_EQ((QStringList{render_argv(calls.at(1)), render_argv(calls.at(2))}), shown_commands(question.text));
     EXPECT_EQ(calls.at(1), WRITE_ARGV);
     EXPECT_TRUE(m.unrooted(log_text(window))
                     .contains(QStringLiteral("\n### As root (pkexec): Write "
                                              "/etc/default/grub.d/zz-ostrel-windows-menu.cfg; Regenerate the boot "
-                                             "menu\n$ /usr/bin/pkexec /bin/sh -c ") +
-                              shell_quote(script) + QLatin1Char('\n')));
+                                             "menu\n$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain 300000 "
+                                             "10000 run ") +
+                              QString::number(WRITE_ARGV.size()) + QLatin1Char(' ') + render_argv(WRITE_ARGV) +
+                              QStringLiteral(" run-after-success 1 update-grub\n")));
 }
 
 TEST_F(WindowsMenuOffer, DecliningRunsNothingAsRoot)

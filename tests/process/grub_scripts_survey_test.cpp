@@ -484,7 +484,7 @@ TEST(QuarantineThroughShell, EveryNameArrivesIntactAndNothingElseRuns)
                   "shift\nfor p in \"$@\"; do [ \"$p\" = /etc/grub.d/00_header ] || { s=1; printf 'dpkg-query: no "
                   "path found matching pattern %s\\n' \"$p\" >&2; }; done\nexit ${s:-0}\n");
     m.link_real(QStringLiteral("sh"));
-    m.stub_script(QStringLiteral("pkexec"), "exec \"$@\"\n");
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
     for (const char *tool : {"mkdir", "mv", "rm", "grub-install", "update-grub"})
         m.stub(QString::fromUtf8(tool));
     m.use();

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "exec/chain_protocol.h"
 #include "exec/shell_quote.h"
 
 bool is_read_only_query(const QStringList &call)
@@ -28,4 +29,36 @@ QStringList run_as_root(const ScenarioMachine &m)
         after_pkexec = after_pkexec || call.value(0) == QLatin1String("pkexec");
     }
     return rendered;
+}
+
+ElevatedCommands elevated_commands(const QStringList &pkexec_call)
+{
+    ElevatedCommands elevated;
+    if (pkexec_call.value(1).endsWith(QLatin1String("/ostrel-chain"))) {
+        const std::optional<ChainPlan> plan = parse_chain_arguments(pkexec_call.mid(2));
+        if (!plan)
+            return elevated;
+        elevated.stops_at_failure = true;
+        for (qsizetype i = 0; i < plan->steps.size(); ++i) {
+            elevated.commands << render_argv(plan->steps[i].argv);
+            elevated.stops_at_failure = elevated.stops_at_failure && (i == 0 || plan->steps[i].only_after_success);
+        }
+        return elevated;
+    }
+    if (pkexec_call.value(1) == QLatin1String("/bin/sh") && pkexec_call.value(2) == QLatin1String("-c")) {
+        elevated.commands = pkexec_call.value(3).split(QStringLiteral(" && "));
+        elevated.stops_at_failure = true;
+    }
+    return elevated;
+}
+
+QStringList chain_call(const ScenarioMachine &m, const QList<QStringList> &commands)
+{
+    QStringList call{QStringLiteral("pkexec"), m.root_path(QStringLiteral("/usr/libexec/ostrel/ostrel-chain")),
+                     QStringLiteral("300000"), QStringLiteral("10000")};
+    for (const QStringList &argv : commands) {
+        call << (call.size() == 4 ? QStringLiteral("run") : QStringLiteral("run-after-success"))
+             << QString::number(argv.size()) << argv;
+    }
+    return call;
 }

@@ -15,3 +15,20 @@ QStringList dollar_lines(const QString &text);
 
 // The calls that pkexec's command made, rendered as the confirmation shows them.
 QStringList run_as_root(const ScenarioMachine &m);
+
+// The commands a recorded pkexec call hands to root, rendered as the
+// confirmation shows them, in order: the arguments of the chain runner, or the
+// " && " chain of a shell script (split only for scripts of simple commands).
+// `stops_at_failure` tells whether each command after the first runs only after
+// the ones before it succeeded.
+struct ElevatedCommands {
+    QStringList commands;
+    bool stops_at_failure = false;
+};
+ElevatedCommands elevated_commands(const QStringList &pkexec_call);
+
+// The pkexec call that hands these commands to the installed chain runner, as
+// the stubs record it: the runner by its installed path, the window's time-out
+// (300 s) and kill grace (10 s), then each command, every one after the first
+// run only after success.
+QStringList chain_call(const ScenarioMachine &m, const QList<QStringList> &commands);

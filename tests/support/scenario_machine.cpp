@@ -40,6 +40,11 @@ ScenarioMachine::~ScenarioMachine()
         qputenv("PATH", saved_path_);
 }
 
+void ScenarioMachine::remove_installed_chain()
+{
+    QFile::remove(root_path(CHAIN_PROGRAM_PATH));
+}
+
 void ScenarioMachine::use()
 {
     if (!in_use_)

@@ -12,6 +12,12 @@
 // A machine shaped like a user's, built in a temporary folder: stub tools that
 // answer from fixtures and record every call, the only directory on PATH while
 // the scenario is in use, and a root for the fixed paths the program reads.
+// A stand-in pkexec that runs its program as the real one does, without a
+// password: with every descriptor above 2 closed (the real pkexec closes them
+// all; descriptor 3 is the one a program of ours could mistake for a report
+// channel).
+inline const QByteArray PKEXEC_RUNS_ITS_PROGRAM = "exec \"$@\" 3>&-\n";
+
 class ScenarioMachine {
 public:
     ScenarioMachine();
@@ -34,6 +40,9 @@ public:
 
     // Fixed paths under the scenario's root.
     void make_dir(const QString &fixed_path);
+    // A machine where Ostrel runs from its build folder: no chain runner at its
+    // installed path (pkexec then runs the shell).
+    void remove_installed_chain();
     void write_file(const QString &fixed_path, const QByteArray &content);
     QString root_path(const QString &fixed_path) const;
     // `text` with this machine's root taken out of the paths in it: what the

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "exec/privileged_plan.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+struct ChainRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The real chain runner, started as pkexec starts its program: with nothing
+// open above descriptor 2, so there is nobody to report to.
+ChainRun run_as_pkexec_would(const CommandSequence &commands)
+{
+    const CommandStep step =
+        pkexec_chain_step(commands, QStringLiteral(OSTREL_CHAIN_PROGRAM), std::chrono::milliseconds(5000));
+    QProcess process;
+    QStringList args{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" 3>&-")};
+    args << step.argv.mid(1);
+    process.start(QStringLiteral("/bin/sh"), args);
+    EXPECT_TRUE(process.waitForFinished(20000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+CommandStep sh(const QString &script)
+{
+    return {script, {QStringLiteral("/bin/sh"), QStringLiteral("-c"), script}};
+}
+
+} // namespace
+
+// Without a report, the exit status is the only word on how the chain went:
+// that of the first command that failed, as "a && b" in a shell gives it, and
+// nothing after a failure runs.
+TEST(ChainUnderPkexec, StopsAtTheFirstFailureWithItsExitStatus)
+{
+    const struct {
+        const char *what;
+        CommandSequence commands;
+        int status;
+        QString out;
+        QString err;
+    } cases[] = {
+        {"all succeed", {sh(QStringLiteral("echo one")), sh(QStringLiteral("echo two"))}, 0, "one\ntwo\n", ""},
+        {"the second fails",
+         {sh(QStringLiteral("echo one")), sh(QStringLiteral("echo two; exit 5")), sh(QStringLiteral("echo three"))},
+         5,
+         "one\ntwo\n",
+         ""},
+        {"the first fails", {sh(QStringLiteral("exit 64")), sh(QStringLiteral("echo never"))}, 64, "", ""},
+        {"killed by a signal", {sh(QStringLiteral("kill -9 $$")), sh(QStringLiteral("echo never"))}, 137, "", ""},
+        {"a command that is missing",
+         {{QStringLiteral("missing"), {QStringLiteral("ostrel-no-such-tool")}}, sh(QStringLiteral("echo never"))},
+         127,
+         "",
+         "ostrel-chain: ostrel-no-such-tool: not found\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChainRun run = run_as_pkexec_would(c.commands);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// A command that outlives its time-out is stopped by the chain itself, which
+// runs as root and so can; the log learns why from the standard error.
+TEST(ChainUnderPkexec, ACommandPastItsTimeOutIsStoppedAndSaidSo)
+{
+    const CommandStep step = pkexec_chain_step({sh(QStringLiteral("sleep 30")), sh(QStringLiteral("echo never"))},
+                                               QStringLiteral(OSTREL_CHAIN_PROGRAM), std::chrono::milliseconds(300));
+    QProcess process;
+    QStringList args{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" 3>&-")};
+    args << step.argv.mid(1);
+    process.start(QStringLiteral("/bin/sh"), args);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QString());
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("ostrel-chain: /bin/sh did not end within 0.3s and was stopped\n"));
+}
