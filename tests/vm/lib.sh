@@ -169,8 +169,8 @@ run_vm() {
     if grep -aq 'No bootable option or device was found' "$serial" 2>/dev/null; then state=no-boot; break; fi
     # Dead ends that would otherwise wait for the deadline.
     if grep -aq 'grub rescue>' "$serial" 2>/dev/null; then state=grub-rescue; break; fi
-    # shim refused the loader it was to start (SBAT or signature); it would go on to MokManager.
-    if grep -aq 'Failed to load image: Security Policy Violation' "$serial" 2>/dev/null; then state=refused; break; fi
+    # shim refused the loader it was to start (SBAT or signature): its box waits for a key.
+    if grep -aq 'Verification failed: (0x1A) Security Violation' "$serial" 2>/dev/null; then state=refused; break; fi
     # GRUB without its menu (grub.cfg not found) waits at its own prompt.
     if grep -aq 'grub> ' "$serial" 2>/dev/null; then state=grub-prompt; break; fi
     # The initramfs that cannot find or unlock the root drops to its own shell.

@@ -141,3 +141,28 @@ finding() {
   sed -n '/^### Summary$/,$p' "$SHARE/diagnose-$1.txt" | grep -Fxq -- "$2" ||
     { echo "   no line: $2"; return 1; }
 }
+
+# log_polkit_actions : polkitd writes every action it is asked to authorise into the journal,
+# so that a check can tell which action a pkexec call went through. A rule that decides
+# nothing: the test user's rule after it still answers. polkitd reads new rule files at once.
+log_polkit_actions() {
+  cat > /etc/polkit-1/rules.d/10-ostrel-vm-log.rules <<'RULE'
+polkit.addRule(function(action, subject) {
+    polkit.log("ostrel-vm: action " + action.id + " for " + subject.user);
+});
+RULE
+  sleep 2
+}
+# ostrel_action_used USER : the journal shows polkitd asked for Ostrel's own action for USER.
+ostrel_action_used() {
+  journalctl -o cat _COMM=polkitd | grep -F "ostrel-vm: action" | tail -n 5
+  journalctl -o cat _COMM=polkitd | grep -Fq "ostrel-vm: action io.github.ostrel.Ostrel.run for $1"
+}
+# ostrel_action_installed : pkaction knows Ostrel's action, its prompt and the program it binds.
+ostrel_action_installed() {
+  local out; out=$(pkaction --action-id io.github.ostrel.Ostrel.run --verbose 2>&1)
+  echo "$out"
+  grep -Eq '^ *message: +Authentication is required to repair the boot loader$' <<< "$out" &&
+    grep -Fq 'org.freedesktop.policykit.exec.path -> /usr/libexec/ostrel/ostrel-chain' <<< "$out" &&
+    grep -Eq 'implicit active: +auth_admin$' <<< "$out"
+}

@@ -4,10 +4,11 @@
 # earlier point release (grub generation 4), installed from its package file in the share.
 # Windows' disk is a small NVMe disk whose partition lsblk reports as BitLocker.
 # Checked: Diagnose names the revoked package file; button 4 refuses and changes nothing;
-# button 6's real confirmation carries the BitLocker warning (answered No); then GRUB is
-# installed from the old package by hand (as an un-updated machine has it), and Diagnose names
-# the installed loader that the firmware will refuse. The host then proves the refusal real:
-# a cold reboot does not start the system.
+# button 6's real confirmation carries the BitLocker warning (answered No), and so does button
+# 4's once the current package is back (answered No); then GRUB is installed from the old
+# package by hand (as an un-updated machine has it), and Diagnose names the installed loader
+# that the firmware will refuse. The host then proves the refusal real: a cold reboot does not
+# start the system.
 . ./common.sh
 require "booted the internal system" system_is internal
 require "booted with Secure Boot on (firmware variable)" secure_boot_on
@@ -20,8 +21,11 @@ require "the firmware's SBAT level (SbatLevelRT, from shim's start) requires gru
 lsblk -o NAME,TRAN,FSTYPE,PARTTYPENAME
 BITLOCKER=$(lsblk -nlo NAME,FSTYPE | awk '$2 == "BitLocker" { print $1 }' | head -n1)
 require "lsblk reports a BitLocker partition ($BITLOCKER)" test -n "$BITLOCKER"
-old=$(ls "$SHARE"/debs/grub-efi-amd64-signed_*.deb 2>/dev/null | head -n1)
-require "an older grub-efi-amd64-signed package file is in the share ($old)" test -f "$old"
+# Both package files of the signed GRUB: the oldest the archive serves, and the current one.
+old=$(ls "$SHARE"/debs/grub-efi-amd64-signed_*.deb 2>/dev/null | sort -V | head -n1)
+current=$(ls "$SHARE"/debs/grub-efi-amd64-signed_*.deb 2>/dev/null | sort -V | tail -n1)
+require "an older and the current grub-efi-amd64-signed package file are in the share ($old, $current)" \
+  test -f "$old" -a -f "$current" -a "$old" != "$current"
 install_ostrel
 
 SIGNED=/usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed
@@ -55,9 +59,19 @@ drive root button6 click:6 type-order:"$order" decline quiet:5 > /tmp/drive-6.tx
 cat /tmp/drive-6.txt
 check "button 6: its confirmation appeared and was answered No" test "$rc" = 0
 check "button 6: the confirmation carries the BitLocker warning naming $BITLOCKER" \
-  grep -Fq "BitLocker: $BITLOCKER is encrypted with BitLocker." /tmp/drive-6.txt
+  grep -Fq "BitLocker: /dev/$BITLOCKER is encrypted with BitLocker." /tmp/drive-6.txt
+# With the current package back, button 4 goes on to its confirmation, which warns of BitLocker.
+dpkg -i "$current"
+require "the current signed GRUB is installed again (grub generation 5)" \
+  grep -aq 'grub,5,Free Software Foundation' "$SIGNED"
+drive root button4-current click:4 decline quiet:5 > /tmp/drive-4c.txt 2>&1; rc=$?
+cat /tmp/drive-4c.txt
+check "button 4 with the current package: its confirmation appeared and was answered No" test "$rc" = 0
+check "button 4: the confirmation carries the BitLocker warning naming $BITLOCKER" \
+  grep -Fq "BitLocker: /dev/$BITLOCKER is encrypted with BitLocker." /tmp/drive-4c.txt
 snapshot > /tmp/after.txt 2>&1
-check "the refusal and the declined change left NVRAM, ESP and /boot/grub unchanged" diff -u /tmp/before.txt /tmp/after.txt
+check "the refusal and the declined changes left NVRAM, ESP and /boot/grub unchanged" diff -u /tmp/before.txt /tmp/after.txt
+dpkg -i "$old"
 
 # The machine as an un-updated one has it: GRUB installed from the older package, by hand.
 grub-install --target=x86_64-efi --efi-directory=/boot/efi --bootloader-id=ubuntu --uefi-secure-boot
@@ -68,5 +82,10 @@ require "the ubuntu entry boots shim, first in BootOrder" \
 diagnose_saved root revoked
 check "Diagnose: the installed GRUB will be refused at start-up, with the generations" \
   sh -c "sed -n '/^### Summary\$/,\$p' '$SHARE/diagnose-revoked.txt' | grep -Fq 'grubx64.efi on the internal ESP' && sed -n '/^### Summary\$/,\$p' '$SHARE/diagnose-revoked.txt' | grep -F 'will be refused at start-up (SBAT: grub generation 4, the firmware requires 5)' | grep -Fq 'EFI/ubuntu/grubx64.efi'"
+# shim says on the console why it refuses a loader when SHIM_VERBOSE is set (what
+# mokutil --set-verbosity true writes: 1, non-volatile, for boot and run time).
+printf '\x07\x00\x00\x00\x01' > /sys/firmware/efi/efivars/SHIM_VERBOSE-605dab50-e046-4300-abb6-3dd810dd8b23
+check "SHIM_VERBOSE set for the next start" \
+  sh -c "cat /sys/firmware/efi/efivars/SHIM_VERBOSE-605dab50-e046-4300-abb6-3dd810dd8b23 | od -An -tx1 | grep -q '07 00 00 00 01'"
 efibootmgr -v
 finish
