@@ -192,14 +192,14 @@ void append_database_findings(QList<LogLine> &lines, const SignatureDatabaseRead
     }
     const QStringList names = common_names(database_subjects(*reading.database));
     if (names.contains(UEFI_CA_2023)) {
-        lines.append(ok(QStringLiteral("The firmware's db holds the %1, which succeeds the 2011 CA that expires in "
-                                       "June 2026.")
+        lines.append(ok(QStringLiteral("The firmware's db holds the %1, which succeeds the 2011 CA, valid only "
+                                       "until June 2026.")
                             .arg(UEFI_CA_2023)));
         return;
     }
     lines.append(warn(
         QStringLiteral("The firmware's db does not hold the %1 (it holds: %2). Microsoft's 2011 UEFI "
-                       "CA expires in June 2026; a shim signed after that with the 2023 CA alone will "
+                       "CA is valid only until June 2026; a shim signed after that with the 2023 CA alone will "
                        "not start here. → install the machine maker's firmware updates, or let Windows "
                        "Update install its Secure Boot certificate update.")
             .arg(UEFI_CA_2023, names.isEmpty() ? QStringLiteral("no certificate") : names.join(QStringLiteral(", ")))));

@@ -95,13 +95,13 @@ TEST_P(SecureBootFindingsOf, GivesExactlyItsFindings)
 const LogLine WINDOWS_LEVEL = ok("The firmware's SBAT revocation level is 2024010900: shim 4, grub 3, grub.debian 4.");
 const LogLine SOURCES_PASS = ok("The signed shim and GRUB that a GRUB install puts in place (shim-signed, "
                                 "grub-efi-amd64-signed) pass the firmware's SBAT revocation level.");
-const LogLine DB_WITHOUT_2023 =
-    warn("The firmware's db does not hold the Microsoft UEFI CA 2023 (it holds: Microsoft Windows Production PCA "
-         "2011, Microsoft Corporation UEFI CA 2011). Microsoft's 2011 UEFI CA expires in June 2026; a shim signed "
-         "after that with the 2023 CA alone will not start here. → install the machine maker's firmware updates, or "
-         "let Windows Update install its Secure Boot certificate update.");
-const LogLine DB_WITH_2023 = ok("The firmware's db holds the Microsoft UEFI CA 2023, which succeeds the 2011 CA that "
-                                "expires in June 2026.");
+const LogLine DB_WITHOUT_2023 = warn(
+    "The firmware's db does not hold the Microsoft UEFI CA 2023 (it holds: Microsoft Windows Production PCA "
+    "2011, Microsoft Corporation UEFI CA 2011). Microsoft's 2011 UEFI CA is valid only until June 2026; a shim "
+    "signed after that with the 2023 CA alone will not start here. → install the machine maker's firmware updates, or "
+    "let Windows Update install its Secure Boot certificate update.");
+const LogLine DB_WITH_2023 = ok("The firmware's db holds the Microsoft UEFI CA 2023, which succeeds the 2011 CA, "
+                                "valid only until June 2026.");
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, SecureBootFindingsOf,
