@@ -47,12 +47,17 @@ if [ "${DIAGNOSE:-}" = 1 ]; then
   check "Diagnose: the overwritten GRUB loader is called damaged" finding broken \
     "EFI/ubuntu/grubx64.efi on the ESP is damaged (it is not an EFI program), so the firmware cannot start GRUB from it. → press 4."
 fi
+VIA=
 if [ "$AS_USER" != root ]; then
   check "pkaction knows Ostrel's polkit action, its prompt and its program" ostrel_action_installed
-  log_polkit_actions
+  deny_generic_pkexec
+  VIA=" (through Ostrel's own polkit action)"
+  check "negative control: pkexec's generic action is now refused to $AS_USER" generic_pkexec_refused
 fi
 sync; touch /tmp/before; sleep 1.1
-require "the program ran the action to its success line" \
+# As the test user, pkexec's generic action is refused by now: the action can only succeed
+# through Ostrel's own.
+require "the program ran the action to its success line$VIA" \
   drive "$AS_USER" button$BUTTON click:$BUTTON confirm done-ok
 check "EFI/ubuntu/grubx64.efi rewritten after the press" test /boot/efi/EFI/ubuntu/grubx64.efi -nt /tmp/before
 check "EFI/ubuntu/grubx64.efi is an EFI program (MZ)" eq "$(head -c2 /boot/efi/EFI/ubuntu/grubx64.efi)" MZ
@@ -73,10 +78,6 @@ if [ "$AS_USER" != root ]; then
   check "the action went through pkexec as $AS_USER (journal)" \
     sh -c "journalctl -o cat _COMM=pkexec | grep -Eq 'Executing command|session opened for user root\\(uid=0\\) by \\(uid=$(id -u "$AS_USER")\\)'"
   journalctl -o cat _COMM=pkexec | tail -n 5
-  check "pkexec ran Ostrel's chain runner (journal)" \
-    sh -c "journalctl -o cat _COMM=pkexec | grep -Fq 'COMMAND=/usr/libexec/ostrel/ostrel-chain '"
-  check "polkit authorised it as Ostrel's own action io.github.ostrel.Ostrel.run (journal)" \
-    ostrel_action_used "$AS_USER"
 fi
 echo "$new" > "$SHARE/ubuntu-entry"
 efibootmgr -v

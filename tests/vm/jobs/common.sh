@@ -142,21 +142,27 @@ finding() {
     { echo "   no line: $2"; return 1; }
 }
 
-# log_polkit_actions : polkitd writes every action it is asked to authorise into the journal,
-# so that a check can tell which action a pkexec call went through. A rule that decides
-# nothing: the test user's rule after it still answers. polkitd reads new rule files at once.
-log_polkit_actions() {
-  cat > /etc/polkit-1/rules.d/10-ostrel-vm-log.rules <<'RULE'
+# deny_generic_pkexec : from now on polkit refuses the test user pkexec's generic action
+# (org.freedesktop.policykit.exec, what pkexec asks for a program no action names), ahead of
+# the test user's rule that allows everything. Whatever then still runs through pkexec went
+# through an action of its own. polkitd reads new rule files at once.
+deny_generic_pkexec() {
+  cat > /etc/polkit-1/rules.d/10-ostrel-vm-no-generic-pkexec.rules <<'RULE'
 polkit.addRule(function(action, subject) {
-    polkit.log("ostrel-vm: action " + action.id + " for " + subject.user);
+    if (action.id == "org.freedesktop.policykit.exec" && subject.user == "tester") {
+        return polkit.Result.NO;
+    }
 });
 RULE
-  sleep 2
+  sleep 3
 }
-# ostrel_action_used USER : the journal shows polkitd asked for Ostrel's own action for USER.
-ostrel_action_used() {
-  journalctl -o cat _COMM=polkitd | grep -F "ostrel-vm: action" | tail -n 5
-  journalctl -o cat _COMM=polkitd | grep -Fq "ostrel-vm: action io.github.ostrel.Ostrel.run for $1"
+# generic_pkexec_refused : the rule above holds (the negative control): pkexec of a program
+# that no action names is refused to the test user.
+generic_pkexec_refused() {
+  local rc=0
+  runuser -u tester -- pkexec /bin/true || rc=$?
+  echo "   pkexec /bin/true as tester: exit $rc"
+  [ "$rc" = 127 ]
 }
 # ostrel_action_installed : pkaction knows Ostrel's action, its prompt and the program it binds.
 ostrel_action_installed() {
