@@ -47,6 +47,17 @@ struct Privileged : ::testing::Test {
         settle();
         return m.unrooted(log_text(window).mid(before.size()));
     }
+
+    // Button 4's two commands as a normal user, grub-install failing: the log they add.
+    QString run_button_4_whose_install_fails()
+    {
+        m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
+        m.stub(QStringLiteral("update-grub"));
+        m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
+        m.use();
+        Ostrel window(m.machine(1000));
+        return run(window, BUTTON_4_STEPS);
+    }
 };
 
 } // namespace
@@ -71,12 +82,7 @@ TEST(PkexecStep, JoinsDescriptionsAndRenderedCommands)
 
 TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailure)
 {
-    m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
-    m.stub(QStringLiteral("update-grub"));
-    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
-    m.use();
-    Ostrel window(m.machine(1000));
-    const QString added = run(window, BUTTON_4_STEPS);
+    const QString added = run_button_4_whose_install_fails();
     EXPECT_EQ(added,
               QStringLiteral("\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
                              "$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain 300000 10000 run 3 grub-install "
@@ -96,12 +102,7 @@ TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailu
 TEST_F(Privileged, WithoutTheInstalledRunnerTheShellChainsTheCommands)
 {
     m.remove_installed_chain();
-    m.stub(QStringLiteral("grub-install"), {}, "grub-install: error: cannot find EFI directory.\n", 1);
-    m.stub(QStringLiteral("update-grub"));
-    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
-    m.use();
-    Ostrel window(m.machine(1000));
-    const QString added = run(window, BUTTON_4_STEPS);
+    const QString added = run_button_4_whose_install_fails();
     EXPECT_EQ(added,
               QStringLiteral("\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
                              "$ /usr/bin/pkexec /bin/sh -c 'grub-install --efi-directory=/boot/efi "
