@@ -19,7 +19,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 
 #include <QFile>
@@ -146,7 +145,7 @@ int run(const ChainPlan &plan, bool reported)
         report(event);
         previous_ok = event.kind == ChainEvent::Kind::Exited && event.code == 0;
         if (!previous_ok && all_ok)
-            first_failure = std::max(shell_status(event), 1);
+            first_failure = shell_status(event);
         if (!previous_ok)
             all_ok = false;
         if (!reported)

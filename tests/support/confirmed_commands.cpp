@@ -34,20 +34,15 @@ QStringList run_as_root(const ScenarioMachine &m)
 ElevatedCommands elevated_commands(const QStringList &pkexec_call)
 {
     ElevatedCommands elevated;
-    if (pkexec_call.value(1).endsWith(QLatin1String("/ostrel-chain"))) {
-        const std::optional<ChainPlan> plan = parse_chain_arguments(pkexec_call.mid(2));
-        if (!plan)
-            return elevated;
-        elevated.stops_at_failure = true;
-        for (qsizetype i = 0; i < plan->steps.size(); ++i) {
-            elevated.commands << render_argv(plan->steps[i].argv);
-            elevated.stops_at_failure = elevated.stops_at_failure && (i == 0 || plan->steps[i].only_after_success);
-        }
+    const std::optional<ChainPlan> plan = pkexec_call.value(1).endsWith(QLatin1String("/ostrel-chain"))
+                                              ? parse_chain_arguments(pkexec_call.mid(2))
+                                              : std::nullopt;
+    if (!plan)
         return elevated;
-    }
-    if (pkexec_call.value(1) == QLatin1String("/bin/sh") && pkexec_call.value(2) == QLatin1String("-c")) {
-        elevated.commands = pkexec_call.value(3).split(QStringLiteral(" && "));
-        elevated.stops_at_failure = true;
+    elevated.stops_at_failure = true;
+    for (qsizetype i = 0; i < plan->steps.size(); ++i) {
+        elevated.commands << render_argv(plan->steps[i].argv);
+        elevated.stops_at_failure = elevated.stops_at_failure && (i == 0 || plan->steps[i].only_after_success);
     }
     return elevated;
 }

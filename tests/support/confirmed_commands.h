@@ -16,9 +16,8 @@ QStringList dollar_lines(const QString &text);
 // The calls that pkexec's command made, rendered as the confirmation shows them.
 QStringList run_as_root(const ScenarioMachine &m);
 
-// The commands a recorded pkexec call hands to root, rendered as the
-// confirmation shows them, in order: the arguments of the chain runner, or the
-// " && " chain of a shell script (split only for scripts of simple commands).
+// The commands a recorded pkexec call hands to the chain runner, rendered as
+// the confirmation shows them, in order (none for any other call).
 // `stops_at_failure` tells whether each command after the first runs only after
 // the ones before it succeeded.
 struct ElevatedCommands {
