@@ -95,8 +95,22 @@ def pump():
         pass
 
 
+# Every poll walks the program's accessibility tree over D-Bus, on the test machine's one
+# emulated CPU that the action needs too: the update-grub of the Windows menu fix took 186 s
+# polled every 0.3 s, and 66 s run by hand in the same machine. Dialogs come within seconds, so
+# the first seconds are polled closely and a long wait, an action's, only every few seconds.
+QUICK_POLL_SECONDS = 10
+QUICK_POLL_INTERVAL = 0.3
+SLOW_POLL_INTERVAL = 3.0
+
+
+def poll_interval(waited):
+    return QUICK_POLL_INTERVAL if waited < QUICK_POLL_SECONDS else SLOW_POLL_INTERVAL
+
+
 def poll(what, fn, deadline):
-    end = time.monotonic() + deadline
+    start = time.monotonic()
+    end = start + deadline
     while True:
         pump()
         try:
@@ -109,7 +123,7 @@ def poll(what, fn, deadline):
             return v
         if time.monotonic() > end:
             raise StepFailed("timed out after %ss waiting for %s" % (deadline, what))
-        time.sleep(0.3)
+        time.sleep(poll_interval(time.monotonic() - start))
 
 
 def children(acc):
