@@ -21,9 +21,6 @@ QString seconds_text(std::chrono::milliseconds duration)
     return QString::number(static_cast<double>(duration.count()) / 1000.0) + QLatin1Char('s');
 }
 
-// A child killed at the time-out gets this long to end before we stop waiting.
-constexpr std::chrono::milliseconds KILL_GRACE = CHAIN_KILL_GRACE;
-
 } // namespace
 
 QString step_header(const CommandStep &step)
@@ -164,7 +161,7 @@ struct Worker {
             report.result = StepReport::Result::TimedOut;
             return true;
         case Outcome::Stuck:
-            log(stuck_message(timeout, KILL_GRACE), ERR);
+            log(stuck_message(timeout, CHAIN_KILL_GRACE), ERR);
             report.result = StepReport::Result::Failed;
             return false;
         case Outcome::StartFailed:
@@ -188,7 +185,7 @@ struct Worker {
     {
         ProcessOptions options;
         options.timeout = timeout;
-        options.kill_grace = KILL_GRACE;
+        options.kill_grace = CHAIN_KILL_GRACE;
         options.send_signal = send_signal;
         options.on_output = [this, &streams](OutputChannel channel, const QByteArray &bytes) {
             show(streams, channel, bytes);
@@ -405,7 +402,7 @@ void Worker::run_chained(SequenceReport &report) const
     ProcessOptions options;
     options.report_channel = true;
     options.on_output = [&follower](OutputChannel channel, const QByteArray &bytes) { follower.take(channel, bytes); };
-    const ChainPlan plan = chain_plan(commands, timeout, KILL_GRACE);
+    const ChainPlan plan = chain_plan(commands, timeout, CHAIN_KILL_GRACE);
     QStringList argv{chain_program};
     argv << chain_arguments(plan);
     const ProcessResult chain = run_process(argv, options);
