@@ -1,10 +1,10 @@
 #include <QInputDialog>
 
 #include "actions/boot_order_change_plan.h"
-#include "actions/boot_path_guards.h"
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
 #include "exec/tool_query.h"
+#include "guards/boot_path_guards.h"
 #include "probe/boot_tools.h"
 
 void Ostrel::action_boot_order()

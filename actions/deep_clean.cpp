@@ -2,13 +2,13 @@
 
 #include <QFile>
 
-#include "actions/boot_path_guards.h"
 #include "actions/deep_clean_plan.h"
-#include "actions/grub_scripts_survey.h"
-#include "actions/secure_boot_guard.h"
-#include "actions/ubuntu_id_guard.h"
+#include "actions/deep_clean_survey.h"
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
+#include "guards/boot_path_guards.h"
+#include "guards/secure_boot_guard.h"
+#include "guards/ubuntu_id_guard.h"
 
 namespace {
 

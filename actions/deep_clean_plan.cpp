@@ -1,6 +1,6 @@
 #include "actions/deep_clean_plan.h"
 
-#include "actions/ubuntu_id_guard.h"
+#include "guards/ubuntu_id_guard.h"
 #include "probe/boot_tools.h"
 
 namespace {
@@ -27,14 +27,6 @@ QString grub_scripts_undecodable_names_message(const QStringList &readable_paths
                           "\\xNN), so the deep clean cannot name them in its commands:\n    ") +
            readable_paths.join(QStringLiteral("\n    ")) +
            QStringLiteral("\nRename them by hand and press the button again. Nothing was changed.");
-}
-
-QString dpkg_query_failure(int code, const QString &first_error_line)
-{
-    if (code == 1 && !first_error_line.isEmpty())
-        return QStringLiteral("dpkg -S printed a warning or an error besides its answer");
-    return code >= 0 ? QStringLiteral("dpkg -S failed with exit status %1").arg(code)
-                     : QStringLiteral("dpkg -S was killed by signal %1").arg(-code);
 }
 
 QString deep_clean_dpkg_failed_message(int code, const QString &first_error_line)

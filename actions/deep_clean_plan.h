@@ -5,6 +5,7 @@
 
 #include "exec/command_step.h"
 #include "probe/device_ancestry.h"
+#include "probe/dpkg_search_errors.h"
 
 // The deep clean's command sequence and texts: quarantine the foreign GRUB
 // scripts and the old /boot/grub, reinstall GRUB, rebuild the menu. Nothing the
@@ -36,11 +37,6 @@ QString grub_scripts_unreadable_message(const QString &error);
 // `readable_paths`: full paths of the scripts whose names are not valid UTF-8,
 // odd bytes shown as \xNN.
 QString grub_scripts_undecodable_names_message(const QStringList &readable_paths);
-
-// What went wrong with `dpkg -S`, as "dpkg -S failed with exit status 2";
-// `code` is the exit status, or minus the signal that killed it, and
-// `first_error_line` the line that made its answer unusable (may be empty).
-QString dpkg_query_failure(int code, const QString &first_error_line);
 
 // Without a trustworthy answer from dpkg every script might count as foreign.
 QString deep_clean_dpkg_failed_message(int code, const QString &first_error_line);

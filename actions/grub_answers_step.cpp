@@ -1,8 +1,8 @@
 #include "actions/grub_answers_step.h"
 
-#include "actions/grub_update_answers.h"
 #include "exec/shell_quote.h"
 #include "probe/disk_by_id.h"
+#include "probe/grub_update_answers.h"
 
 namespace {
 

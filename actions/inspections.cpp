@@ -1,9 +1,9 @@
 #include <memory>
 #include <optional>
 
-#include "actions/diagnose_summary.h"
 #include "actions/inspections_plan.h"
 #include "app/main_window.h"
+#include "diagnosis/diagnose_summary.h"
 
 void Ostrel::action_diagnose()
 {

@@ -1,8 +1,8 @@
-#include "actions/boot_path_guards.h"
 #include "actions/internal_repair_plan.h"
-#include "actions/secure_boot_guard.h"
-#include "actions/ubuntu_id_guard.h"
 #include "app/main_window.h"
+#include "guards/boot_path_guards.h"
+#include "guards/secure_boot_guard.h"
+#include "guards/ubuntu_id_guard.h"
 
 void Ostrel::action_reinstall_internal()
 {

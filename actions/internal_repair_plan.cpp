@@ -1,6 +1,6 @@
 #include "actions/internal_repair_plan.h"
 
-#include "actions/ubuntu_id_guard.h"
+#include "guards/ubuntu_id_guard.h"
 #include "probe/boot_tools.h"
 
 QString reinstall_internal_no_esp_message()

@@ -1,8 +1,8 @@
-#include "actions/boot_path_guards.h"
 #include "actions/grub_answers_step.h"
 #include "actions/portable_install_plan.h"
-#include "actions/secure_boot_guard.h"
 #include "app/main_window.h"
+#include "guards/boot_path_guards.h"
+#include "guards/secure_boot_guard.h"
 #include "probe/boot_tools.h"
 #include "probe/disk_by_id.h"
 

@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "actions/grub_scripts_survey.h"
 #include "exec/tool_query.h"
+#include "probe/grub_script_owners.h"
 
 namespace {
 

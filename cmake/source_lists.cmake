@@ -5,7 +5,7 @@
 # The glob only watches the folders: a new file re-runs this check on the next
 # build, it never adds the file to a target.
 function(ostrel_check_source_lists)
-  set(dirs app exec probe actions)
+  set(dirs app exec probe guards diagnosis actions)
   set(targets ostrel_core ostrel_gui ostrel ostrel-chain)
   if(OSTREL_BUILD_TESTS)
     list(APPEND dirs tests/unit tests/process tests/gui tests/support)

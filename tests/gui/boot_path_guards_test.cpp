@@ -12,8 +12,8 @@
 
 #include <QPushButton>
 
-#include "actions/bitlocker_warning.h"
-#include "actions/nvram_guard.h"
+#include "guards/bitlocker_warning.h"
+#include "guards/nvram_guard.h"
 #include "probe/bitlocker.h"
 #include "probe/efivars_space.h"
 #include "support/block_devices.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "actions/secure_boot_guard.h"
 #include "exec/shell_quote.h"
+#include "guards/secure_boot_guard.h"
 #include "support/block_devices.h"
 #include "support/confirmed_commands.h"
 #include "support/scenario_machine.h"

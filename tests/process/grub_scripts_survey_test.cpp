@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "actions/deep_clean_plan.h"
-#include "actions/grub_scripts_survey.h"
+#include "actions/deep_clean_survey.h"
 #include "exec/privileged_plan.h"
 #include "exec/process.h"
 #include "exec/shell_quote.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "actions/secure_boot_loaders.h"
 #include "probe/sbat.h"
+#include "probe/secure_boot_loaders.h"
 #include "support/fixture_file.h"
 #include "support/scenario_machine.h"
 

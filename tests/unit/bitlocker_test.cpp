@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "actions/bitlocker_warning.h"
+#include "guards/bitlocker_warning.h"
 #include "probe/bitlocker.h"
 #include "support/fixture_file.h"
 #include "support/lsblk_listing.h"

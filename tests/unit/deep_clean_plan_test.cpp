@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "actions/deep_clean_plan.h"
-#include "actions/dpkg_search_errors.h"
-#include "actions/grub_scripts_survey.h"
+#include "actions/deep_clean_survey.h"
+#include "probe/dpkg_search_errors.h"
 
 namespace {
 

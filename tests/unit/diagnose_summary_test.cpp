@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "actions/diagnose_summary.h"
+#include "diagnosis/diagnose_summary.h"
 #include "exec/tool_query.h"
 #include "probe/block_device_list.h"
 #include "probe/efibootmgr_listing.h"

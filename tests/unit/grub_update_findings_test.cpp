@@ -6,8 +6,8 @@
 
 #include <QFile>
 
-#include "actions/diagnose_summary.h"
-#include "actions/grub_update_findings.h"
+#include "diagnosis/diagnose_summary.h"
+#include "diagnosis/grub_update_findings.h"
 #include "probe/disk_by_id.h"
 #include "support/fixture_file.h"
 #include "support/log_line_printer.h"

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "actions/nvram_guard.h"
+#include "guards/nvram_guard.h"
 #include "probe/efivars_space.h"
 #include "support/efivars_listing.h"
 #include "support/fixture_file.h"

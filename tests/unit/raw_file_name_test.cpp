@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actions/raw_file_name.h"
+#include "probe/raw_file_name.h"
 #include "support/qt_printers.h"
 
 namespace {

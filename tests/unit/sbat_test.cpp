@@ -5,9 +5,9 @@
 
 #include <cctype>
 
-#include "actions/secure_boot_loaders.h"
 #include "probe/pe_sections.h"
 #include "probe/sbat.h"
+#include "probe/secure_boot_loaders.h"
 #include "support/secure_boot_fixtures.h"
 
 namespace {

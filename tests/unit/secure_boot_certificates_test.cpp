@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "actions/secure_boot_loaders.h"
 #include "probe/efi_signature_list.h"
 #include "probe/pe_sections.h"
+#include "probe/secure_boot_loaders.h"
 #include "probe/x509_names.h"
 #include "support/secure_boot_fixtures.h"
 

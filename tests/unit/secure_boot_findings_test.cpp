@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "actions/secure_boot_findings.h"
+#include "diagnosis/secure_boot_findings.h"
 #include "probe/sbat.h"
 #include "support/qt_printers.h"
 #include "support/scenario_machine.h"

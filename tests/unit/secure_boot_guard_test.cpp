@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-#include "actions/secure_boot_guard.h"
+#include "guards/secure_boot_guard.h"
 #include "support/scenario_machine.h"
 #include "support/secure_boot_fixtures.h"
 

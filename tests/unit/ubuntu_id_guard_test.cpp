@@ -6,7 +6,7 @@
 
 #include "actions/deep_clean_plan.h"
 #include "actions/internal_repair_plan.h"
-#include "actions/ubuntu_id_guard.h"
+#include "guards/ubuntu_id_guard.h"
 #include "probe/emmc.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "actions/windows_menu_findings.h"
-#include "actions/windows_presence.h"
+#include "diagnosis/windows_menu_findings.h"
+#include "diagnosis/windows_presence.h"
 #include "support/fixture_file.h"
 #include "support/qt_printers.h"
 

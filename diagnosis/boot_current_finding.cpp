@@ -1,0 +1,49 @@
+#include "diagnosis/boot_current_finding.h"
+
+#include "diagnosis/summary_lines.h"
+#include "probe/internal_entry.h"
+
+namespace {
+
+bool same_entry(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString label_of(const FirmwareBoot &firmware, const QString &num)
+{
+    for (const FirmwareEntry &entry : firmware.entries) {
+        if (same_entry(entry.num, num))
+            return entry.label;
+    }
+    return QStringLiteral("(unknown)");
+}
+
+} // namespace
+
+void append_boot_current_finding(QList<LogLine> &lines, const MachineFacts &facts)
+{
+    if (!facts.uefi || facts.firmware_unreadable || facts.firmware.order.isEmpty())
+        return;
+    const std::optional<QList<BlockDevice>> devices =
+        facts.devices_unreadable ? std::nullopt : std::optional<QList<BlockDevice>>(facts.devices);
+    const FirmwareEntry *mint = internal_mint_entry(facts.firmware, devices);
+    if (!mint)
+        return;
+    if (!facts.firmware.current) {
+        lines.append(finding::warn(QStringLiteral("The firmware did not say which entry started this boot (efibootmgr "
+                                                  "lists no BootCurrent), so whether it keeps its boot order was not "
+                                                  "checked.")));
+        return;
+    }
+    const QString first = facts.firmware.order.first();
+    if (!same_entry(*facts.firmware.current, mint->num) || same_entry(first, mint->num))
+        return;
+    lines.append(finding::warn(
+        QStringLiteral("This start came from Boot%1 %2, but the firmware's boot order begins with Boot%3 %4: Mint was "
+                       "picked by hand in the firmware's boot menu, or the order was changed since this start. If you "
+                       "had put Mint first (button 6) before this start, this firmware did not keep that order. → put "
+                       "Mint first in the firmware's own set-up screen as well: some firmware keeps only an order set "
+                       "there.")
+            .arg(mint->num, mint->label, first, label_of(facts.firmware, first))));
+}

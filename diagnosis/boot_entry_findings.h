@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QList>
+
+#include "diagnosis/machine_facts.h"
+#include "exec/log_line.h"
+
+// The summary's lines about the firmware: each boot entry that names a
+// partition, whether the internal Mint has its entry, and what boots first.
+void append_boot_entry_findings(QList<LogLine> &lines, const MachineFacts &facts);

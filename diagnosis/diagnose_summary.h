@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+
+#include "diagnosis/machine_facts.h"
+#include "diagnosis/windows_menu_file.h"
+#include "exec/log_line.h"
+
+// The "### Summary" that follows Diagnose's commands: what those commands
+// show, read by the program and told in plain words, each problem with the
+// button that fixes it. Everything here only reads: the queries are bounded
+// read-only tools run with the user's own rights, the files are read under the
+// Machine root. It runs on the runner's worker, never on the UI thread.
+
+// The GRUB install needs about this much room on the ESP.
+inline constexpr qint64 MIN_ESP_FREE = 10 * 1024 * 1024;
+
+inline const QString SUMMARY_HEADER = QStringLiteral("\n### Summary\n");
+
+// The findings, one line each, in the log's tags ("ok", "warn", "err"); the
+// header is not among them. A fact that could not be read gives a line that
+// says so, and no advice rests on it.
+QList<LogLine> summary_findings(const MachineFacts &facts);
+
+struct DiagnoseSummary {
+    QList<LogLine> lines; // the header and the findings
+    // The fix for Windows missing from the GRUB menu, when the findings offer
+    // it: asked for once the lines are in the log (actions/windows_menu_findings.h).
+    std::optional<WindowsMenuFix> windows_menu_fix;
+};
+
+// The summary of the machine under `root`.
+DiagnoseSummary diagnose_summary(const QString &root);

@@ -1,0 +1,256 @@
+#include "diagnosis/secure_boot_findings.h"
+
+#include <QFileInfo>
+
+#include "diagnosis/summary_lines.h"
+
+namespace {
+
+using finding::err;
+using finding::ok;
+using finding::warn;
+using Verdict = SbatJudgement::Verdict;
+
+const QString UPDATE = QStringLiteral("update ") + SHIM_PACKAGE + QStringLiteral(" and ") + GRUB_PACKAGE +
+                       QStringLiteral(" (sudo apt update, then sudo apt install ") + SHIM_PACKAGE + QLatin1Char(' ') +
+                       GRUB_PACKAGE + QLatin1Char(')');
+
+// "the internal ESP (sda1)"
+QString where(const EspLoaders &esp)
+{
+    if (!esp.on_usb)
+        return QStringLiteral("the ESP at %1 (%2)").arg(esp.mountpoint, short_name(esp.device));
+    return (*esp.on_usb ? QStringLiteral("the USB drive's ESP (%1)") : QStringLiteral("the internal ESP (%1)"))
+        .arg(short_name(esp.device));
+}
+
+bool is_fallback(const LoaderOnEsp &loader)
+{
+    return loader.relative.startsWith(QLatin1String("EFI/BOOT/"), Qt::CaseInsensitive);
+}
+
+bool is_grub(const LoaderOnEsp &loader)
+{
+    return QFileInfo(loader.relative).fileName().compare(QLatin1String("grubx64.efi"), Qt::CaseInsensitive) == 0;
+}
+
+bool is_shim(const LoaderOnEsp &loader)
+{
+    if (!loader.file.sbat)
+        return false;
+    for (const SbatEntry &entry : *loader.file.sbat) {
+        if (entry.component == QLatin1String("shim"))
+            return true;
+    }
+    return false;
+}
+
+// What fixes a loader this firmware refuses: the button that rewrites it, run
+// from the system that owns it.
+QString advice(const EspLoaders &esp, const LoaderOnEsp &loader, bool running_from_usb)
+{
+    if (esp.on_usb.value_or(false)) {
+        return QStringLiteral(" Windows updates apply such revocations without seeing systems on USB drives, so "
+                              "other updated machines refuse this drive too. → ") +
+               (running_from_usb ? UPDATE + QStringLiteral(", then press 5.")
+                                 : QStringLiteral("start the USB system (with Secure Boot off for that start), ") +
+                                       UPDATE + QStringLiteral(" there, then press 5."));
+    }
+    if (is_fallback(loader))
+        return QStringLiteral(" The firmware starts it only when no boot entry works.");
+    return running_from_usb ? QStringLiteral(" → start the internal Mint (with Secure Boot off for that start), ") +
+                                  UPDATE + QStringLiteral(" there, then press 4.")
+                            : QStringLiteral(" → ") + UPDATE + QStringLiteral(", then press 4.");
+}
+
+LogLine refused(const EspLoaders &esp, const LoaderOnEsp &loader, const QString &why, bool running_from_usb)
+{
+    const QString text = loader.relative + QStringLiteral(" on ") + where(esp) +
+                         QStringLiteral(" will be refused at "
+                                        "start-up (") +
+                         why + QStringLiteral(").") + advice(esp, loader, running_from_usb);
+    return !esp.on_usb.value_or(false) && is_fallback(loader) ? warn(text) : err(text);
+}
+
+void append_level_finding(QList<LogLine> &lines, const SbatLevelReading &level)
+{
+    if (level.level) {
+        lines.append(ok(QStringLiteral("The firmware's SBAT revocation level is %1: %2.")
+                            .arg(level.level->datestamp, describe_sbat_level(*level.level))));
+    } else {
+        lines.append(warn(QStringLiteral("The firmware's SBAT revocation level could not be read (%1), so no boot "
+                                         "loader was checked against it.")
+                              .arg(*level.unreadable)));
+    }
+}
+
+void append_esp_findings(QList<LogLine> &lines, const EspLoaders &esp, const SbatLevel &level, bool running_from_usb)
+{
+    if (!esp.readable) {
+        // The ESP at /boot/efi has its own line saying so.
+        if (esp.mountpoint != QLatin1String("/boot/efi")) {
+            lines.append(warn(QStringLiteral("Only root can read %1 at %2, so its boot loaders were not checked "
+                                             "against the SBAT level. → start Ostrel as root (sudo ostrel in a "
+                                             "terminal) and press 1.")
+                                  .arg(where(esp), esp.mountpoint)));
+        }
+        return;
+    }
+    QStringList passing;
+    for (const LoaderOnEsp &loader : esp.loaders) {
+        const SbatJudgement judgement = judge_sbat(loader.file, level);
+        switch (judgement.verdict) {
+        case Verdict::Passes:
+            passing.append(loader.relative);
+            break;
+        case Verdict::Revoked:
+            lines.append(refused(esp, loader, QStringLiteral("SBAT: ") + judgement.detail, running_from_usb));
+            break;
+        case Verdict::NoSbat:
+            // Shim refuses a GRUB without SBAT data; a shim or fallback without
+            // it is an older or another program, which SBAT does not judge.
+            if (is_grub(loader))
+                lines.append(refused(esp, loader, QStringLiteral("it carries no SBAT data, which shim requires"),
+                                     running_from_usb));
+            break;
+        case Verdict::Unreadable:
+            lines.append(warn(QStringLiteral("%1 on %2 could not be read (%3), so whether the firmware starts it was "
+                                             "not checked.")
+                                  .arg(loader.relative, where(esp), judgement.detail)));
+            break;
+        }
+    }
+    if (!passing.isEmpty()) {
+        lines.append(ok(QStringLiteral("%1 on %2 %3 the firmware's SBAT revocation level.")
+                            .arg(passing.join(QStringLiteral(", ")), where(esp),
+                                 passing.size() == 1 ? QStringLiteral("passes") : QStringLiteral("pass"))));
+    }
+}
+
+void append_source_findings(QList<LogLine> &lines, const InstallSources &sources, const SbatLevelReading &level)
+{
+    QStringList missing;
+    QStringList revoked;
+    bool all_pass = level.level.has_value();
+    for (const InstallSource *source : {&sources.shim, &sources.grub}) {
+        const QString named = source->path + QStringLiteral(" (") + source->package + QLatin1Char(')');
+        if (!source->present) {
+            missing.append(source->package + QStringLiteral(" (") + source->path + QStringLiteral(" is missing)"));
+            all_pass = false;
+            continue;
+        }
+        if (!level.level)
+            continue;
+        const SbatJudgement judgement = judge_sbat(source->file, *level.level);
+        all_pass = all_pass && judgement.verdict == Verdict::Passes;
+        if (judgement.verdict == Verdict::Revoked)
+            revoked.append(named + QStringLiteral(": SBAT ") + judgement.detail);
+        else if (judgement.verdict == Verdict::Unreadable)
+            lines.append(warn(QStringLiteral("%1 could not be read (%2), so whether the firmware starts what a GRUB "
+                                             "install puts in place was not checked.")
+                                  .arg(named, judgement.detail)));
+        else if (judgement.verdict == Verdict::NoSbat)
+            lines.append(warn(QStringLiteral("%1 carries no SBAT data, so whether the firmware starts what a GRUB "
+                                             "install puts in place was not checked.")
+                                  .arg(named)));
+    }
+    if (!missing.isEmpty()) {
+        lines.append(warn(QStringLiteral("The signed boot loaders are not installed: %1. A GRUB install would put in "
+                                         "place a GRUB that this firmware does not start, so buttons 4, 5, 7 and 8 "
+                                         "refuse. → sudo apt install %2 %3.")
+                              .arg(missing.join(QStringLiteral(" and ")), SHIM_PACKAGE, GRUB_PACKAGE)));
+    }
+    if (!revoked.isEmpty()) {
+        lines.append(err(QStringLiteral("The signed boot loaders that a GRUB install puts in place are refused by "
+                                        "this firmware themselves: %1. Buttons 4, 5, 7 and 8 refuse until they are "
+                                        "updated. → sudo apt update, then sudo apt install %2 %3.")
+                             .arg(revoked.join(QStringLiteral("; ")), SHIM_PACKAGE, GRUB_PACKAGE)));
+    }
+    if (all_pass) {
+        lines.append(ok(QStringLiteral("The signed shim and GRUB that a GRUB install puts in place (%1, %2) pass "
+                                       "the firmware's SBAT revocation level.")
+                            .arg(SHIM_PACKAGE, GRUB_PACKAGE)));
+    }
+}
+
+QStringList common_names(const QList<CertificateSubject> &subjects)
+{
+    QStringList names;
+    for (const CertificateSubject &subject : subjects)
+        names.append(subject.common_name.isEmpty() ? QStringLiteral("a certificate without a name")
+                                                   : subject.common_name);
+    return names;
+}
+
+void append_database_findings(QList<LogLine> &lines, const SignatureDatabaseReading &reading)
+{
+    if (!reading.database) {
+        lines.append(warn(QStringLiteral("The firmware's db could not be read (%1), so whether it holds the %2 was "
+                                         "not checked.")
+                              .arg(*reading.unreadable, UEFI_CA_2023)));
+        return;
+    }
+    const QStringList names = common_names(database_subjects(*reading.database));
+    if (names.contains(UEFI_CA_2023)) {
+        lines.append(ok(QStringLiteral("The firmware's db holds the %1, which succeeds the 2011 CA, valid only "
+                                       "until June 2026.")
+                            .arg(UEFI_CA_2023)));
+        return;
+    }
+    lines.append(warn(
+        QStringLiteral("The firmware's db does not hold the %1 (it holds: %2). Microsoft's 2011 UEFI "
+                       "CA is valid only until June 2026; a shim signed after that with the 2023 CA alone will "
+                       "not start here. → install the machine maker's firmware updates, or let Windows "
+                       "Update install its Secure Boot certificate update.")
+            .arg(UEFI_CA_2023, names.isEmpty() ? QStringLiteral("no certificate") : names.join(QStringLiteral(", ")))));
+}
+
+void append_shim_trust_findings(QList<LogLine> &lines, const EspLoaders &esp, const SignatureDatabase &database,
+                                bool running_from_usb)
+{
+    const QList<CertificateSubject> subjects = database_subjects(database);
+    for (const LoaderOnEsp &loader : esp.loaders) {
+        if (!is_shim(loader))
+            continue;
+        if (loader.file.signatures.isEmpty()) {
+            lines.append(refused(esp, loader, QStringLiteral("it is not signed"), running_from_usb));
+            continue;
+        }
+        const QStringList through = signed_through(loader.file.signatures, subjects);
+        if (!through.isEmpty()) {
+            lines.append(ok(QStringLiteral("%1 on %2 is signed through %3, which the firmware's db holds.")
+                                .arg(loader.relative, where(esp), through.join(QStringLiteral(", ")))));
+            continue;
+        }
+        const QString why =
+            QStringLiteral("none of the db's certificates (%1) signs it%2")
+                .arg(common_names(subjects).join(QStringLiteral(", ")),
+                     database.other_entries > 0 ? QStringLiteral(", unless the db lists its hash") : QString());
+        lines.append(refused(esp, loader, why, running_from_usb));
+    }
+}
+
+} // namespace
+
+void append_secure_boot_loader_findings(QList<LogLine> &lines, const MachineFacts &facts, bool running_from_usb)
+{
+    if (facts.secure_boot_unreadable) {
+        lines.append(warn(QStringLiteral("Whether the firmware refuses the boot loaders (SBAT revocations, its db) "
+                                         "was not checked, since whether Secure Boot is on could not be read.")));
+        return;
+    }
+    if (!facts.secure_boot_loaders)
+        return;
+    const SecureBootLoaderFacts &loaders = *facts.secure_boot_loaders;
+    append_level_finding(lines, loaders.level);
+    if (loaders.level.level) {
+        for (const EspLoaders &esp : loaders.esps)
+            append_esp_findings(lines, esp, *loaders.level.level, running_from_usb);
+    }
+    append_source_findings(lines, loaders.sources, loaders.level);
+    append_database_findings(lines, loaders.database);
+    if (loaders.database.database) {
+        for (const EspLoaders &esp : loaders.esps)
+            append_shim_trust_findings(lines, esp, *loaders.database.database, running_from_usb);
+    }
+}

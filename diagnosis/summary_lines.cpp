@@ -1,0 +1,25 @@
+#include "diagnosis/summary_lines.h"
+
+namespace finding {
+
+LogLine ok(const QString &text)
+{
+    return {text + QLatin1Char('\n'), QStringLiteral("ok")};
+}
+
+LogLine warn(const QString &text)
+{
+    return {text + QLatin1Char('\n'), QStringLiteral("warn")};
+}
+
+LogLine err(const QString &text)
+{
+    return {text + QLatin1Char('\n'), QStringLiteral("err")};
+}
+
+} // namespace finding
+
+QString short_name(const QString &path)
+{
+    return path.startsWith(QLatin1String("/dev/")) ? path.mid(5) : path;
+}

@@ -1,0 +1,55 @@
+#include "diagnosis/windows_presence.h"
+
+#include "diagnosis/summary_lines.h"
+
+namespace {
+
+const QString MICROSOFT_RESERVED_TYPE = QStringLiteral("e3c9e316-0b5c-4db8-817d-f92df00215ae");
+
+bool starts_windows(const FirmwareEntry &entry)
+{
+    QString file = entry.file.value_or(QString());
+    file.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return entry.label.compare(QLatin1String("Windows Boot Manager"), Qt::CaseInsensitive) == 0 ||
+           file.compare(QLatin1String("\\EFI\\Microsoft\\Boot\\bootmgfw.efi"), Qt::CaseInsensitive) == 0;
+}
+
+bool has_microsoft_reserved(const QList<BlockDevice> &devices, const QString &disk)
+{
+    for (const BlockDevice &device : devices)
+        if (device.disk == disk && device.parttype == MICROSOFT_RESERVED_TYPE)
+            return true;
+    return false;
+}
+
+// "an NTFS partition (sda3) beside a Microsoft reserved partition on sda"
+std::optional<QString> windows_partition(const QList<BlockDevice> &devices)
+{
+    for (const BlockDevice &device : devices) {
+        const bool ntfs = device.fstype.compare(QLatin1String("ntfs"), Qt::CaseInsensitive) == 0;
+        const bool bitlocker = device.fstype.compare(QLatin1String("BitLocker"), Qt::CaseInsensitive) == 0;
+        if (device.type == QLatin1String("part") && (ntfs || bitlocker) && has_microsoft_reserved(devices, device.disk))
+            return QStringLiteral("%1 partition (%2) beside a Microsoft reserved partition on %3")
+                .arg(ntfs ? QStringLiteral("an NTFS") : QStringLiteral("a BitLocker"), short_name(device.path),
+                     short_name(device.disk));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList windows_evidence(const MachineFacts &facts)
+{
+    QStringList evidence;
+    for (const FirmwareEntry &entry : facts.firmware.entries) {
+        if (starts_windows(entry)) {
+            evidence.append(QStringLiteral("the firmware entry Boot%1 %2").arg(entry.num, entry.label));
+            break;
+        }
+    }
+    if (facts.has_windows)
+        evidence.append(QStringLiteral("EFI/Microsoft/Boot/bootmgfw.efi on the ESP"));
+    if (const auto partition = windows_partition(facts.devices))
+        evidence.append(*partition);
+    return evidence;
+}

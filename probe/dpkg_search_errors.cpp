@@ -1,0 +1,65 @@
+#include "probe/dpkg_search_errors.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString UNMATCHED_PREFIX = QStringLiteral("dpkg-query: no path found matching pattern ");
+
+// The longest pattern whose line starts at `pos`: of "/etc/grub.d/1" and
+// "/etc/grub.d/1\n2", the line "...pattern /etc/grub.d/1\n2\n" names the second.
+qsizetype unmatched_line_at(const QString &err, qsizetype pos, const QStringList &by_length, QString *pattern)
+{
+    if (!QStringView(err).mid(pos).startsWith(UNMATCHED_PREFIX))
+        return -1;
+    const qsizetype name_start = pos + UNMATCHED_PREFIX.size();
+    for (const QString &candidate : by_length) {
+        if (!QStringView(err).mid(name_start).startsWith(candidate))
+            continue;
+        const qsizetype end = name_start + candidate.size();
+        if (end == err.size() || err.at(end) == QLatin1Char('\n')) {
+            *pattern = candidate;
+            return std::min(end + 1, err.size());
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+DpkgSearchErrors read_dpkg_search_errors(const QString &err, const QStringList &patterns)
+{
+    QStringList by_length = patterns;
+    std::stable_sort(by_length.begin(), by_length.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+
+    DpkgSearchErrors errors;
+    qsizetype pos = 0;
+    while (pos < err.size()) {
+        QString pattern;
+        const qsizetype next = unmatched_line_at(err, pos, by_length, &pattern);
+        if (next >= 0) {
+            errors.unmatched << pattern;
+            pos = next;
+            continue;
+        }
+        qsizetype end = err.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = err.size();
+        const QString line = err.mid(pos, end - pos).trimmed();
+        if (!line.isEmpty()) {
+            errors.other = line;
+            return errors;
+        }
+        pos = end + 1;
+    }
+    return errors;
+}
+
+QString dpkg_query_failure(int code, const QString &first_error_line)
+{
+    if (code == 1 && !first_error_line.isEmpty())
+        return QStringLiteral("dpkg -S printed a warning or an error besides its answer");
+    return code >= 0 ? QStringLiteral("dpkg -S failed with exit status %1").arg(code)
+                     : QStringLiteral("dpkg -S was killed by signal %1").arg(-code);
+}
