@@ -39,7 +39,7 @@ void Ostrel::action_boot_order()
     }
 
     const CommandSequence commands = boot_order_sequence(*order);
-    if (!confirm(BOOT_ORDER_CONFIRM_TITLE, argv_list(commands), guard_boot_order_change().notes))
+    if (!confirm(BOOT_ORDER_CONFIRM_TITLE, argv_list(commands), guard_boot_order_change().note))
         return;
     run_privileged(commands);
 }

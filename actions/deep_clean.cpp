@@ -27,15 +27,11 @@ void Ostrel::action_deep_clean()
     // Before the survey: its dpkg queries would only keep a refused user waiting.
     const RunningSystem running = running_system();
     const ShownDevice &root = running.shown;
-    if (refuses_ubuntu_id_install(root.transport, running.soldered_emmc)) {
-        show_error(APP_TITLE, deep_clean_refusal(root));
+    if (refused(guard_ubuntu_id_owner(running, DEEP_CLEAN_BUTTON)))
         return;
-    }
-    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 7);
-    if (secure_boot.refusal) {
-        show_error(APP_TITLE, *secure_boot.refusal);
+    const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 7);
+    if (refused(secure_boot))
         return;
-    }
 
     GrubScriptsSurvey survey;
     {
@@ -55,19 +51,15 @@ void Ostrel::action_deep_clean()
     }
 
     const ShownDevice esp_device = shown_device_of(*esp);
-    const BootPathGuard guard = guard_ubuntu_id_install(machine_.root);
-    if (guard.refusal) {
-        show_error(APP_TITLE, *guard.refusal);
+    const GuardVerdict boot_path = guard_ubuntu_id_install(machine_.root);
+    if (refused(boot_path))
         return;
-    }
 
     const OldGrub old_grub = old_grub_at(machine_.path(OLD_GRUB_DIR));
     const CommandSequence commands = deep_clean_sequence(survey.foreign, *esp, old_grub);
     if (!confirm(DEEP_CLEAN_TITLE, argv_list(commands),
-                 with_guard_notes(with_secure_boot_note(deep_clean_explanation(survey.foreign, survey.modified,
-                                                                               old_grub, root, esp_device),
-                                                        secure_boot),
-                                  guard.notes)))
+                 with_guard_notes(deep_clean_explanation(survey.foreign, survey.modified, old_grub, root, esp_device),
+                                  {secure_boot, boot_path})))
         return;
 
     auto after = [this](bool all_ok) {

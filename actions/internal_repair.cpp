@@ -13,27 +13,19 @@ void Ostrel::action_reinstall_internal()
     }
     const RunningSystem running = running_system();
     const ShownDevice &root = running.shown;
-    if (refuses_ubuntu_id_install(root.transport, running.soldered_emmc)) {
-        show_error(APP_TITLE, reinstall_internal_refusal(root));
+    if (refused(guard_ubuntu_id_owner(running, REINSTALL_INTERNAL_BUTTON)))
         return;
-    }
-    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 4);
-    if (secure_boot.refusal) {
-        show_error(APP_TITLE, *secure_boot.refusal);
+    const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 4);
+    if (refused(secure_boot))
         return;
-    }
     const ShownDevice esp_device = shown_device_of(*esp);
-    const BootPathGuard guard = guard_ubuntu_id_install(machine_.root);
-    if (guard.refusal) {
-        show_error(APP_TITLE, *guard.refusal);
+    const GuardVerdict boot_path = guard_ubuntu_id_install(machine_.root);
+    if (refused(boot_path))
         return;
-    }
 
     const CommandSequence commands = reinstall_internal_sequence(*esp);
     if (!confirm(REINSTALL_INTERNAL_TITLE, argv_list(commands),
-                 with_guard_notes(with_secure_boot_note(reinstall_internal_explanation(*esp, root, esp_device),
-                                                        secure_boot),
-                                  guard.notes)))
+                 with_guard_notes(reinstall_internal_explanation(*esp, root, esp_device), {secure_boot, boot_path})))
         return;
     run_privileged(commands);
 }
@@ -54,23 +46,18 @@ void Ostrel::action_post_upgrade()
         show_error(APP_TITLE, post_upgrade_refusal(root.name, root.transport));
         return;
     }
-    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 8);
-    if (secure_boot.refusal) {
-        show_error(APP_TITLE, *secure_boot.refusal);
+    const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 8);
+    if (refused(secure_boot))
         return;
-    }
-    const BootPathGuard guard = guard_ubuntu_id_install(machine_.root);
-    if (guard.refusal) {
-        show_error(APP_TITLE, *guard.refusal);
+    const GuardVerdict boot_path = guard_ubuntu_id_install(machine_.root);
+    if (refused(boot_path))
         return;
-    }
 
     const CommandSequence commands = post_upgrade_sequence(*esp);
     if (!confirm(POST_UPGRADE_TITLE, argv_list(commands),
-                 with_guard_notes(with_secure_boot_note(post_upgrade_explanation(root.name, root.transport,
-                                                                                 esp_device.name, esp_device.transport),
-                                                        secure_boot),
-                                  guard.notes)))
+                 with_guard_notes(post_upgrade_explanation(root.name, root.transport, esp_device.name,
+                                                           esp_device.transport),
+                                  {secure_boot, boot_path})))
         return;
 
     auto after = [this](bool all_ok) {

@@ -63,11 +63,9 @@ void Ostrel::action_install_removable()
         break;
     }
 
-    const InstallGuard secure_boot = check_install_under_secure_boot(machine_.root, 5);
-    if (secure_boot.refusal) {
-        show_error(APP_TITLE, *secure_boot.refusal);
+    const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 5);
+    if (refused(secure_boot))
         return;
-    }
 
     // A read-only query: taken before the dialog, so that the confirmation can
     // show the exact boot order the restore will set.
@@ -76,12 +74,10 @@ void Ostrel::action_install_removable()
     const CommandSequence install = portable_install_sequence(*esp, snapshot, esp_by_id);
     // The first press's fstab switch changes no boot path; this install and
     // its boot-order restore do.
-    const BootPathGuard guard = guard_boot_order_change();
+    const GuardVerdict boot_path = guard_boot_order_change();
     if (!confirm(PORTABLE_INSTALL_TITLE, argv_list(install),
-                 with_guard_notes(with_secure_boot_note(portable_install_explanation(root_shown, root_tran, esp_shown,
-                                                                                     esp_tran, esp_by_id),
-                                                        secure_boot),
-                                  guard.notes)))
+                 with_guard_notes(portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran, esp_by_id),
+                                  {secure_boot, boot_path})))
         return;
     log(nvram_snapshot_line(snapshot.boot_order, snapshot.ubuntu_num), QStringLiteral("meta"));
     const bool restore_planned = boot_order_to_restore(snapshot).has_value();

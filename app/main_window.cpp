@@ -37,6 +37,7 @@
 #include "exec/privileged_plan.h"
 #include "exec/tool_query.h"
 #include "exec/which.h"
+#include "guards/guard_verdict.h"
 
 namespace {
 
@@ -392,6 +393,13 @@ void Ostrel::show_error(const QString &title, const QString &text)
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool Ostrel::refused(const GuardVerdict &verdict)
+{
+    if (verdict.refusal)
+        show_error(APP_TITLE, *verdict.refusal);
+    return verdict.refusal.has_value();
 }
 
 void Ostrel::step_started(int index, int count, const CommandStep &step)

@@ -17,6 +17,7 @@
 #include "probe/boot_order.h"
 #include "probe/disk_probes.h"
 
+struct GuardVerdict;
 struct PortableInstallOutcome;
 struct WindowsMenuFix;
 class QAction;
@@ -94,6 +95,9 @@ public:
     void sequence_ended() override;
 
     void show_error(const QString &title, const QString &text);
+    // Shows a guard's refusal, if it has one, and says whether it did: the
+    // handler then ends with nothing run.
+    bool refused(const GuardVerdict &verdict);
 
     // A request to end the program from outside the window (SIGTERM at logout,
     // SIGINT, SIGHUP): honoured at once when nothing changes the system,

@@ -21,20 +21,15 @@ QString joined_notes(const QStringList &notes)
 
 } // namespace
 
-BootPathGuard guard_ubuntu_id_install(const QString &root)
+GuardVerdict guard_ubuntu_id_install(const QString &root)
 {
-    const NvramVerdict nvram = judge_nvram_room(survey_efivars(root));
+    const GuardVerdict nvram = judge_nvram_room(survey_efivars(root));
     if (nvram.refusal)
         return {nvram.refusal, {}};
     return {std::nullopt, joined_notes({nvram.note, bitlocker_warning(probe_bitlocker())})};
 }
 
-BootPathGuard guard_boot_order_change()
+GuardVerdict guard_boot_order_change()
 {
     return {std::nullopt, bitlocker_warning(probe_bitlocker())};
-}
-
-QString with_guard_notes(const QString &explanation, const QString &notes)
-{
-    return joined_notes({explanation, notes});
 }

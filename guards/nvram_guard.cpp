@@ -43,7 +43,7 @@ QString kib(qint64 bytes)
     return QStringLiteral("%1 KiB").arg(QString::number(static_cast<double>(bytes) / 1024.0, 'f', 1));
 }
 
-NvramVerdict judge_nvram_room(const EfivarsSurvey &survey)
+GuardVerdict judge_nvram_room(const EfivarsSurvey &survey)
 {
     if (survey.unreadable)
         return {std::nullopt, QStringLiteral("NVRAM: whether the firmware's NVRAM has room for the \"ubuntu\" entry "

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "guards/guard_verdict.h"
 #include "probe/efivars_space.h"
 
 // grub-install with the id "ubuntu" rewrites the firmware entry of that name:
@@ -19,15 +20,10 @@ inline constexpr qint64 NVRAM_ROOM_NEEDED = 16 * 1024;
 
 inline const QString DELETE_CRASH_DUMPS_COMMAND = QStringLiteral("sudo rm /sys/firmware/efi/efivars/dump-type0-*");
 
-struct NvramVerdict {
-    std::optional<QString> refusal; // nothing may run
-    QString note;                   // for the confirmation, empty when there is nothing to say
-};
-
 // Refuses when crash dumps are there and the kernel does not report enough
 // room, or when it reports too little; notes the dumps when it reports enough,
 // and notes that the NVRAM was not checked when efivarfs could not be read.
-NvramVerdict judge_nvram_room(const EfivarsSurvey &survey);
+GuardVerdict judge_nvram_room(const EfivarsSurvey &survey);
 
 // "12.0 KiB"
 QString kib(qint64 bytes);

@@ -134,7 +134,7 @@ SecureBootReading read_secure_boot_reading(const QString &root)
     return {*on ? State::On : State::Off, {}};
 }
 
-InstallGuard judge_install_under_secure_boot(const SecureBootReading &secure_boot, const SbatLevelReading &level,
+GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boot, const SbatLevelReading &level,
                                              const InstallSources &sources, int button)
 {
     using State = SecureBootReading::State;
@@ -152,15 +152,10 @@ InstallGuard judge_install_under_secure_boot(const SecureBootReading &secure_boo
     return {std::nullopt, QStringLiteral("Secure Boot is on. ") + findings.unchecked.join(QLatin1Char(' '))};
 }
 
-InstallGuard check_install_under_secure_boot(const QString &root, int button)
+GuardVerdict check_install_under_secure_boot(const QString &root, int button)
 {
     const SecureBootReading secure_boot = read_secure_boot_reading(root);
     if (secure_boot.state == SecureBootReading::State::Off)
         return {};
     return judge_install_under_secure_boot(secure_boot, read_sbat_level(root), read_install_sources(root), button);
-}
-
-QString with_secure_boot_note(const QString &explanation, const InstallGuard &guard)
-{
-    return guard.note.isEmpty() ? explanation : explanation + QStringLiteral("\n\n") + guard.note;
 }

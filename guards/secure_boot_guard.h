@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "guards/guard_verdict.h"
 #include "probe/secure_boot_loaders.h"
 
 // Buttons 4, 5 (its install), 7 and 8 end in grub-install, which puts the
@@ -22,18 +23,10 @@ struct SecureBootReading {
 // no SecureBoot variable: there is no Secure Boot to satisfy.
 SecureBootReading read_secure_boot_reading(const QString &root);
 
-struct InstallGuard {
-    std::optional<QString> refusal; // the error dialog's text: nothing may run
-    QString note;                   // added to the confirmation; empty when all is known and well
-};
-
 // The judgement for button `button` (4, 5, 7 or 8).
-InstallGuard judge_install_under_secure_boot(const SecureBootReading &secure_boot, const SbatLevelReading &level,
+GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boot, const SbatLevelReading &level,
                                              const InstallSources &sources, int button);
 
 // Reads the Secure Boot state, the SBAT level and the signed loaders under
 // `root`, then judges. It reads a few small files and runs no tool.
-InstallGuard check_install_under_secure_boot(const QString &root, int button);
-
-// `explanation` with the guard's note, when there is one, as its last paragraph.
-QString with_secure_boot_note(const QString &explanation, const InstallGuard &guard);
+GuardVerdict check_install_under_secure_boot(const QString &root, int button);

@@ -26,6 +26,13 @@ QString ubuntu_id_install_refusal(const QString &button, const ShownDevice &root
                           "Nothing was changed.");
 }
 
+GuardVerdict guard_ubuntu_id_owner(const RunningSystem &running, const QString &button)
+{
+    if (refuses_ubuntu_id_install(running.shown.transport, running.soldered_emmc))
+        return {ubuntu_id_install_refusal(button, running.shown), {}};
+    return {};
+}
+
 QString detected_setup_lines(const ShownDevice &root, const ShownDevice &esp)
 {
     return QStringLiteral("Detected:\n    Running system:  ") + root.name + QStringLiteral("  (") + root.transport +

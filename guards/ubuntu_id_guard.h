@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "guards/guard_verdict.h"
 #include "probe/device_ancestry.h"
 
 // grub-install with the id "ubuntu" deletes every firmware entry labelled
@@ -20,6 +21,9 @@ bool refuses_ubuntu_id_install(const QString &root_tran, bool soldered_emmc);
 // The refusal of the button labelled `button` ("4. Reinstall GRUB -> internal
 // ESP") on the running system `root`.
 QString ubuntu_id_install_refusal(const QString &button, const ShownDevice &root);
+
+// Buttons 4 and 7: that refusal when `running` is such a system.
+GuardVerdict guard_ubuntu_id_owner(const RunningSystem &running, const QString &button);
 
 // "Detected:" and the running system's and the ESP's lines, each ending with a
 // line break. The columns keep their spacing so the two devices line up.

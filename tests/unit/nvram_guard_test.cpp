@@ -120,7 +120,7 @@ TEST(NvramRoom, RefusesUnlessTheRoomIsShownAndNotesWhatItCouldNotSee)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const NvramVerdict verdict = judge_nvram_room(c.survey);
+        const GuardVerdict verdict = judge_nvram_room(c.survey);
         EXPECT_EQ(verdict.refusal, c.refusal);
         EXPECT_EQ(verdict.note, c.note);
     }

@@ -45,7 +45,7 @@ TEST_P(InstallGuardOf, RefusesOrNotesExactly)
     ScenarioMachine m;
     m.make_dir(QStringLiteral("/sys/firmware/efi/efivars"));
     GetParam().build(m);
-    const InstallGuard guard = check_install_under_secure_boot(m.machine(1000).root, GetParam().button);
+    const GuardVerdict guard = check_install_under_secure_boot(m.machine(1000).root, GetParam().button);
     EXPECT_EQ(guard.refusal, GetParam().refusal);
     EXPECT_EQ(guard.note, GetParam().note);
 }
@@ -169,9 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InstallGuardNote, EndsTheExplanationWhenThereIsOne)
 {
-    EXPECT_EQ(with_secure_boot_note(QStringLiteral("It reinstalls GRUB."), {}), QStringLiteral("It reinstalls GRUB."));
-    EXPECT_EQ(with_secure_boot_note(QStringLiteral("It reinstalls GRUB."), {std::nullopt, QStringLiteral("Note.")}),
-              QStringLiteral("It reinstalls GRUB.\n\nNote."));
+    EXPECT_EQ(with_guard_notes(QStringLiteral("It reinstalls GRUB."), {GuardVerdict{}}),
+              QStringLiteral("It reinstalls GRUB."));
+    EXPECT_EQ(with_guard_notes(QStringLiteral("It reinstalls GRUB."), {GuardVerdict{},
+                                                                       {std::nullopt, QStringLiteral("Note.")},
+                                                                       {std::nullopt, QStringLiteral("BitLocker.")}}),
+              QStringLiteral("It reinstalls GRUB.\n\nNote.\n\nBitLocker."));
 }
 
 } // namespace
