@@ -120,6 +120,8 @@ LogLine boot_order_finding(const FirmwareBoot &firmware, const FirmwareEntry &mi
 
 void append_boot_entry_findings(QList<LogLine> &lines, const MachineFacts &facts)
 {
+    if (!facts.uefi)
+        return;
     if (facts.firmware_unreadable) {
         // Unknown is not absent: nothing is said about entries that were not read.
         lines.append(finding::warn(QStringLiteral("The firmware's boot entries could not be read (%1), so the "

@@ -6,5 +6,6 @@
 #include "exec/log_line.h"
 
 // The summary's lines about the firmware: each boot entry that names a
-// partition, whether the internal Mint has its entry, and what boots first.
+// partition, whether the internal Mint has its entry, and what boots first;
+// nothing on a machine that did not start through UEFI.
 void append_boot_entry_findings(QList<LogLine> &lines, const MachineFacts &facts);

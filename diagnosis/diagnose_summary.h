@@ -15,14 +15,10 @@
 // read-only tools run with the user's own rights, the files are read under the
 // Machine root. It runs on the runner's worker, never on the UI thread.
 
-// The GRUB install needs about this much room on the ESP.
-inline constexpr qint64 MIN_ESP_FREE = 10 * 1024 * 1024;
-
 inline const QString SUMMARY_HEADER = QStringLiteral("\n### Summary\n");
 
-// The findings, one line each, in the log's tags ("ok", "warn", "err"); the
-// header is not among them. A fact that could not be read gives a line that
-// says so, and no advice rests on it.
+// The findings of every family (diagnosis/findings.h), one line each, the
+// header not among them, and "Nothing wrong found" when none is a problem.
 QList<LogLine> summary_findings(const MachineFacts &facts);
 
 struct DiagnoseSummary {

@@ -230,6 +230,18 @@ void append_shim_trust_findings(QList<LogLine> &lines, const EspLoaders &esp, co
     }
 }
 
+void append_secure_boot_state(QList<LogLine> &lines, const MachineFacts &facts)
+{
+    if (facts.secure_boot_unreadable)
+        lines.append(warn(
+            QStringLiteral("Whether Secure Boot is on could not be read (%1).").arg(*facts.secure_boot_unreadable)));
+    else if (!facts.secure_boot)
+        lines.append(ok(QStringLiteral("Secure Boot is off (the firmware has no Secure Boot setting).")));
+    else
+        lines.append(
+            ok(*facts.secure_boot ? QStringLiteral("Secure Boot is on.") : QStringLiteral("Secure Boot is off.")));
+}
+
 } // namespace
 
 void append_secure_boot_loader_findings(QList<LogLine> &lines, const MachineFacts &facts, bool running_from_usb)
@@ -253,4 +265,12 @@ void append_secure_boot_loader_findings(QList<LogLine> &lines, const MachineFact
         for (const EspLoaders &esp : loaders.esps)
             append_shim_trust_findings(lines, esp, *loaders.database.database, running_from_usb);
     }
+}
+
+void append_secure_boot_findings(QList<LogLine> &lines, const MachineFacts &facts)
+{
+    if (!facts.uefi)
+        return;
+    append_secure_boot_state(lines, facts);
+    append_secure_boot_loader_findings(lines, facts, running_from_usb(facts));
 }

@@ -12,3 +12,7 @@
 // through. With Secure Boot off the firmware judges none of this; with its
 // state unknown, a line says that nothing was judged.
 void append_secure_boot_loader_findings(QList<LogLine> &lines, const MachineFacts &facts, bool running_from_usb);
+
+// On a machine started through UEFI: whether Secure Boot is on, then the
+// loader findings above for the running system.
+void append_secure_boot_findings(QList<LogLine> &lines, const MachineFacts &facts);

@@ -132,3 +132,8 @@ WindowsMenuJudgement judge_windows_menu(const MachineFacts &facts)
         return {{ok(QStringLiteral("The GRUB menu offers Windows."))}, std::nullopt};
     return judge_missing_entry(facts, evidence);
 }
+
+void append_windows_menu_findings(QList<LogLine> &lines, const MachineFacts &facts)
+{
+    lines.append(judge_windows_menu(facts).lines);
+}

@@ -22,3 +22,6 @@ struct WindowsMenuJudgement {
 };
 
 WindowsMenuJudgement judge_windows_menu(const MachineFacts &facts);
+
+// The judgement's lines; the fix is offered from diagnose_summary.
+void append_windows_menu_findings(QList<LogLine> &lines, const MachineFacts &facts);

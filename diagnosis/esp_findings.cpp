@@ -1,0 +1,116 @@
+#include "diagnosis/esp_findings.h"
+
+#include "diagnosis/summary_lines.h"
+
+namespace {
+
+using finding::err;
+using finding::ok;
+using finding::warn;
+
+// FAT keeps a file's time in steps of two seconds, rounded down: a loader that
+// grub-install writes just after its modules can read up to two seconds older
+// than they do. Only a loader older by a whole step is older for sure.
+bool older_on_fat(qint64 fat_mtime_ms, qint64 other_mtime_ms)
+{
+    constexpr qint64 fat_time_step_ms = 2000;
+    return fat_mtime_ms + fat_time_step_ms <= other_mtime_ms;
+}
+
+QString mib(qint64 bytes)
+{
+    return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1);
+}
+
+LogLine borrowed_esp_warning()
+{
+    return warn(QStringLiteral("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
+                               "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 "
+                               "again."));
+}
+
+// What the ESP's own files say: which loaders it holds and, on a USB drive,
+// whether its fallback loader is there and current.
+void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts, const BlockDevice *esp_device,
+                                bool running_from_usb)
+{
+    QStringList loaders;
+    if (facts.has_shim)
+        loaders.append(QStringLiteral("GRUB with shim (EFI/ubuntu)"));
+    else if (facts.has_grub)
+        loaders.append(QStringLiteral("GRUB (EFI/ubuntu)"));
+    if (facts.has_windows)
+        loaders.append(QStringLiteral("Windows Boot Manager (EFI/Microsoft)"));
+    if (facts.fallback_mtime)
+        loaders.append(QStringLiteral("the fallback loader (EFI/BOOT/BOOTX64.EFI)"));
+    lines.append(loaders.isEmpty() ? warn(QStringLiteral("The ESP holds no boot loader. → press %1.")
+                                              .arg(running_from_usb ? QStringLiteral("5") : QStringLiteral("4")))
+                                   : ok(QStringLiteral("The ESP holds: %1.").arg(loaders.join(QStringLiteral(", ")))));
+
+    if (running_from_usb && esp_device && !on_usb(*esp_device)) {
+        lines.append(borrowed_esp_warning());
+    } else if (running_from_usb && esp_device) {
+        if (!facts.fallback_mtime) {
+            lines.append(warn(QStringLiteral("The USB drive's ESP has no fallback loader (EFI/BOOT/BOOTX64.EFI), "
+                                             "so other machines cannot boot it. → press 5.")));
+        } else if (facts.newest_module_mtime && older_on_fat(*facts.fallback_mtime, *facts.newest_module_mtime)) {
+            lines.append(warn(QStringLiteral("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older "
+                                             "than GRUB's modules in /boot/grub/x86_64-efi: after the GRUB upgrade "
+                                             "the drive may no longer boot. → press 5 again.")));
+        } else if (facts.newest_module_mtime) {
+            lines.append(ok(QStringLiteral("The USB drive's fallback loader is as new as GRUB's modules.")));
+        }
+    } else if (!running_from_usb && esp_device && !on_usb(*esp_device) && !facts.has_grub && !facts.has_shim &&
+               !loaders.isEmpty()) {
+        lines.append(err(QStringLiteral("The internal ESP has no GRUB in EFI/ubuntu, so Mint cannot start "
+                                        "from it. → press 4.")));
+    }
+    if (facts.grub_damaged) {
+        lines.append(err(QStringLiteral("EFI/ubuntu/grubx64.efi on the ESP is damaged (it is not an EFI program), so "
+                                        "the firmware cannot start GRUB from it. → press 4%1.")
+                             .arg(running_from_usb ? QStringLiteral(" from the internal Mint") : QString())));
+    }
+}
+
+} // namespace
+
+void append_esp_findings(QList<LogLine> &lines, const MachineFacts &facts)
+{
+    const bool running_from_usb = ::running_from_usb(facts);
+    if (facts.mounts_unreadable) {
+        lines.append(warn(QStringLiteral("The mount table could not be read (%1), so where the running system and "
+                                         "the ESP are was not checked.")
+                              .arg(*facts.mounts_unreadable)));
+        return;
+    }
+    if (!facts.esp_source) {
+        lines.append(err(QStringLiteral("No ESP is mounted at /boot/efi, so the boot loaders cannot be checked. → "
+                                        "mount it (sudo mount /boot/efi) and press 1 again.")));
+        return;
+    }
+    const BlockDevice *esp_device = device_by_path(facts.devices, facts.esp_source);
+    const QString esp_name = short_name(esp_device ? esp_device->path : *facts.esp_source);
+    const QString where = !esp_device           ? QStringLiteral("on a drive that was not identified")
+                          : on_usb(*esp_device) ? QStringLiteral("on the external USB drive")
+                                                : QStringLiteral("on the internal drive");
+    if (esp_device && esp_device->fsavail && *esp_device->fsavail < MIN_ESP_FREE) {
+        lines.append(warn(QStringLiteral("The ESP at /boot/efi (%1, %2) has only %3 MiB free, too little for a "
+                                         "GRUB install. → make room on it before pressing 4, 5, 7 or 8.")
+                              .arg(esp_name, where, mib(*esp_device->fsavail))));
+    } else if (esp_device && esp_device->fsavail) {
+        lines.append(ok(QStringLiteral("The ESP at /boot/efi is %1 %2, %3 MiB free.")
+                            .arg(esp_name, where, mib(*esp_device->fsavail))));
+    } else {
+        lines.append(ok(QStringLiteral("The ESP at /boot/efi is %1 %2.").arg(esp_name, where)));
+    }
+
+    if (facts.esp_readable) {
+        append_esp_loader_findings(lines, facts, esp_device, running_from_usb);
+    } else {
+        lines.append(warn(QStringLiteral("Only root can read the files on the ESP at /boot/efi, so its boot "
+                                         "loaders were not checked. → for a full check, start Ostrel as root "
+                                         "(sudo ostrel in a terminal) and press 1.")));
+        if (running_from_usb && esp_device && !on_usb(*esp_device))
+            lines.append(borrowed_esp_warning());
+    }
+}
