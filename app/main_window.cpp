@@ -6,33 +6,21 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "actions/deep_clean_plan.h"
 #include "actions/internal_repair_plan.h"
-#include "app/close_request.h"
 #include "app/danger_colour.h"
 #include "app/log_file.h"
-#include "app/log_tags.h"
-#include "app/progress_texts.h"
 #include "app/startup_messages.h"
 #include "exec/privileged_plan.h"
 #include "exec/tool_query.h"
@@ -249,60 +237,6 @@ void Ostrel::_build_ui()
     window_layout->addWidget(right, 1);
 }
 
-// Under the note: the running command, how long it has run, and which of the
-// sequence's commands it is. Hidden while nothing runs.
-QWidget *Ostrel::build_progress_panel()
-{
-    progress_panel_ = new QWidget;
-    progress_panel_->setObjectName(QStringLiteral("progress_panel"));
-    // Its texts never widen the panel: the buttons alone set the column's width.
-    progress_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto *layout = new QVBoxLayout(progress_panel_);
-    layout->setContentsMargins(0, 12, 0, 0);
-    layout->setSpacing(4);
-
-    // A step's description holds file names ("Quarantine {name}"), which must
-    // never be read as markup.
-    progress_command_ = new QLabel;
-    progress_command_->setObjectName(QStringLiteral("progress_command"));
-    progress_command_->setTextFormat(Qt::PlainText);
-    progress_command_->setWordWrap(true);
-    layout->addWidget(progress_command_);
-
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    progress_bar_ = new QProgressBar;
-    progress_bar_->setObjectName(QStringLiteral("progress_bar"));
-    // No range: a command's duration is unknown, so the bar only shows that it runs.
-    progress_bar_->setRange(0, 0);
-    progress_bar_->setTextVisible(false);
-    row->addWidget(progress_bar_, 1);
-    progress_step_ = new QLabel;
-    progress_step_->setObjectName(QStringLiteral("progress_step"));
-    progress_step_->setTextFormat(Qt::PlainText);
-    row->addWidget(progress_step_);
-    layout->addLayout(row);
-
-    progress_elapsed_ = new QLabel;
-    progress_elapsed_->setObjectName(QStringLiteral("progress_elapsed"));
-    progress_elapsed_->setTextFormat(Qt::PlainText);
-    layout->addWidget(progress_elapsed_);
-
-    // The worker posts nothing while a command runs; this timer on the UI
-    // thread keeps the seconds moving.
-    elapsed_timer_ = new QTimer(this);
-    elapsed_timer_->setInterval(200);
-    connect(elapsed_timer_, &QTimer::timeout, this, &Ostrel::update_elapsed);
-
-    progress_panel_->hide();
-    return progress_panel_;
-}
-
-void Ostrel::update_elapsed()
-{
-    progress_elapsed_->setText(elapsed_text(step_clock_.elapsed() / 1000));
-}
-
 void Ostrel::_startup_checks()
 {
     const bool uefi = QFileInfo(machine_.path(QStringLiteral("/sys/firmware/efi"))).isDir();
@@ -325,52 +259,6 @@ bool Ostrel::tool_available(const QString &tool) const
             return true;
     }
     return false;
-}
-
-void Ostrel::log(const QString &text, const QString &tag)
-{
-    queue_->post([this, text, tag] { append_log(text, tag); });
-}
-
-void Ostrel::append_log(const QString &text, const QString &tag)
-{
-    QTextCursor cursor(logbox_->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text, log_tag_format(tag, logbox_->font()));
-    // Every insertion shows the end, also when the user had scrolled up.
-    logbox_->moveCursor(QTextCursor::End);
-    logbox_->ensureCursorVisible();
-    logbox_->verticalScrollBar()->setValue(logbox_->verticalScrollBar()->maximum());
-}
-
-void Ostrel::clear_log()
-{
-    logbox_->clear();
-}
-
-void Ostrel::save_log()
-{
-    const QString proposed = QDir::home().filePath(log_file_name(QDateTime::currentDateTime()));
-    const QString path = QFileDialog::getSaveFileName(this, SAVE_LOG_DIALOG_TITLE, proposed, SAVE_LOG_FILTER);
-    if (path.isEmpty())
-        return;
-    // The text as it is now: lines that arrived while the dialog was open are in it.
-    const QString reason = write_text_file_atomically(path, logbox_->toPlainText());
-    if (!reason.isEmpty())
-        show_error(APP_TITLE, save_log_failed_text(path, reason));
-}
-
-// The view's own menu (Copy, Select All) with the save beneath it.
-void Ostrel::show_log_menu(const QPoint &pos)
-{
-    // The menu looks for a link under the mouse in document coordinates.
-    const QPoint in_document =
-        pos + QPoint(logbox_->horizontalScrollBar()->value(), logbox_->verticalScrollBar()->value());
-    const std::unique_ptr<QMenu> menu(logbox_->createStandardContextMenu(in_document));
-    menu->setObjectName(QStringLiteral("log_menu"));
-    menu->addSeparator();
-    menu->addAction(save_log_action_);
-    menu->exec(logbox_->viewport()->mapToGlobal(pos));
 }
 
 void Ostrel::set_buttons_enabled(bool enabled)
@@ -400,111 +288,4 @@ bool Ostrel::refused(const GuardVerdict &verdict)
     if (verdict.refusal)
         show_error(APP_TITLE, *verdict.refusal);
     return verdict.refusal.has_value();
-}
-
-void Ostrel::step_started(int index, int count, const CommandStep &step)
-{
-    running_step_ = step;
-    progress_command_->setText(step.description);
-    progress_step_->setText(step_count_text(index, count));
-    step_clock_.start();
-    update_elapsed();
-    progress_panel_->show();
-    elapsed_timer_->start();
-}
-
-void Ostrel::sequence_ended()
-{
-    running_step_.reset();
-    elapsed_timer_->stop();
-    progress_panel_->hide();
-    sequence_changes_system_ = false;
-    if (!close_when_done_)
-        return;
-    // Posted, so that what the completion callback logged is in the view first.
-    if (changes_succeeded_)
-        queue_->post([this] { close(); });
-    else
-        queue_->post([this] { stay_open_after_failure(); });
-}
-
-OnReport Ostrel::noting_outcome(OnReport on_report)
-{
-    return [this, on_report = std::move(on_report)](const SequenceReport &report) {
-        changes_succeeded_ = report.all_ok;
-        if (on_report)
-            on_report(report);
-    };
-}
-
-void Ostrel::stay_open_after_failure()
-{
-    close_when_done_ = false;
-    QString saved_log;
-    QString save_error;
-    if (quit_requested_) {
-        quit_requested_ = false;
-        const QString dir = unattended_log_dir(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
-        saved_log = QDir(dir).filePath(log_file_name(QDateTime::currentDateTime()));
-        if (!QDir().mkpath(dir))
-            save_error = QStringLiteral("cannot create the folder");
-        else
-            save_error = write_text_file_atomically(saved_log, logbox_->toPlainText() + stayed_open_note());
-        std::fputs(stayed_open_stderr_line(saved_log, save_error).toLocal8Bit().constData(), stderr);
-    }
-    append_log(stayed_open_note(), QStringLiteral("err"));
-    show_error(APP_TITLE, stayed_open_text(saved_log, save_error));
-}
-
-bool Ostrel::changing_commands_running() const
-{
-    return runner_.busy() && sequence_changes_system_;
-}
-
-void Ostrel::closeEvent(QCloseEvent *event)
-{
-    if (!changing_commands_running()) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    const CommandStep running = running_step_.value_or(CommandStep{});
-    QMessageBox box(QMessageBox::Warning, APP_TITLE, close_while_running_text(running), QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *keep_open = box.addButton(KEEP_OPEN_BUTTON, QMessageBox::ActionRole);
-    QPushButton *close_later = box.addButton(CLOSE_WHEN_DONE_BUTTON, QMessageBox::ActionRole);
-    box.setDefaultButton(keep_open);
-    box.setEscapeButton(keep_open);
-    box.exec();
-    if (box.clickedButton() != close_later) {
-        // A close asked for earlier is taken back: the user wants to stay.
-        if (close_when_done_)
-            log(close_cancelled_note(), QStringLiteral("meta"));
-        close_when_done_ = false;
-        quit_requested_ = false;
-        return;
-    }
-    if (!runner_.busy()) {
-        // The commands ended while the question was open.
-        if (changes_succeeded_)
-            close();
-        else
-            stay_open_after_failure();
-        return;
-    }
-    if (!close_when_done_)
-        log(close_when_done_note(), QStringLiteral("meta"));
-    close_when_done_ = true;
-}
-
-void Ostrel::request_quit(int signal_number)
-{
-    if (!changing_commands_running()) {
-        QApplication::quit();
-        return;
-    }
-    if (!close_when_done_)
-        log(quit_requested_note(signal_number), QStringLiteral("warn"));
-    close_when_done_ = true;
-    quit_requested_ = true;
 }
