@@ -3,252 +3,32 @@
 // that writes after the program has gone; this small POSIX layer does all three.
 #include "exec/process.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/mman.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include <QByteArray>
-#include <QFile>
 
+#include "exec/child_end.h"
+#include "exec/child_spawn.h"
+#include "exec/output_files.h"
 #include "exec/text_decode.h"
 #include "exec/which.h"
-
-extern char **environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    Fd(Fd &&other) noexcept : fd_(other.release()) {}
-    Fd &operator=(Fd &&other) noexcept
-    {
-        reset(other.release());
-        return *this;
-    }
-    ~Fd() { reset(); }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd = -1)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_ = -1;
-};
-
 QString errno_text(const QString &what, int error)
 {
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)));
-}
-
-// The child writes into a file that lives as long as anyone holds it: a write
-// never blocks on us and never fails because we are gone.
-Fd output_file(const char *name)
-{
-    return Fd(::memfd_create(name, MFD_CLOEXEC));
-}
-
-// One of the child's output files and how far we have read it.
-struct OutputFile {
-    OutputChannel channel;
-    Fd fd;
-    off_t read_to = 0;
-};
-
-// What was written since the last read. With `release`, the part read is
-// given back to the system (memory files hold their data in memory).
-QByteArray read_new(OutputFile &file, bool release)
-{
-    QByteArray bytes;
-    char buffer[65536];
-    const off_t from = file.read_to;
-    for (;;) {
-        const ssize_t n = ::pread(file.fd.get(), buffer, sizeof buffer, file.read_to);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, n);
-        file.read_to += n;
-    }
-    if (release && file.read_to > from)
-        ::fallocate(file.fd.get(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, from, file.read_to - from);
-    return bytes;
-}
-
-// A pidfd turns "the child has ended" into a poll event; kernels before 5.3 have
-// none, and we then look at the child on a short tick instead.
-Fd open_pidfd(pid_t pid)
-{
-#ifdef SYS_pidfd_open
-    const long fd = ::syscall(SYS_pidfd_open, pid, 0);
-    if (fd >= 0) {
-        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
-        return Fd(static_cast<int>(fd));
-    }
-#endif
-    return Fd();
-}
-
-struct Spawned {
-    pid_t pid = -1;
-    int error = 0;
-};
-
-// The descriptors the child gets: -1 leaves ours in place.
-struct ChildOutputs {
-    int out = -1;
-    int err = -1;
-    int report = -1;
-};
-
-// Our environment with `overrides` put in place of the variables of the same name.
-std::vector<QByteArray> child_environment(const QList<QPair<QByteArray, QByteArray>> &overrides)
-{
-    std::vector<QByteArray> entries;
-    for (char **entry = environ; *entry != nullptr; ++entry) {
-        const QByteArray text(*entry);
-        const bool replaced = std::any_of(overrides.begin(), overrides.end(),
-                                          [&text](const auto &pair) { return text.startsWith(pair.first + '='); });
-        if (!replaced)
-            entries.push_back(text);
-    }
-    for (const auto &[name, value] : overrides)
-        entries.push_back(name + '=' + value);
-    return entries;
-}
-
-Spawned spawn(const QString &program, const QStringList &argv, const ChildOutputs &outputs,
-              const QList<QPair<QByteArray, QByteArray>> &environment)
-{
-    std::vector<QByteArray> encoded;
-    encoded.reserve(static_cast<size_t>(argv.size()));
-    for (const QString &arg : argv)
-        encoded.push_back(QFile::encodeName(arg));
-    std::vector<char *> args;
-    for (QByteArray &arg : encoded)
-        args.push_back(arg.data());
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (outputs.out >= 0)
-        posix_spawn_file_actions_adddup2(&actions, outputs.out, STDOUT_FILENO);
-    if (outputs.err >= 0)
-        posix_spawn_file_actions_adddup2(&actions, outputs.err, STDERR_FILENO);
-    if (outputs.report >= 0)
-        posix_spawn_file_actions_adddup2(&actions, outputs.report, 3);
-
-    // The child starts with default signal handling and nothing blocked, whatever
-    // the toolkit did to ours (an ignored SIGPIPE would otherwise be inherited),
-    // and leads a session of its own, away from our terminal's signals.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
-
-    std::vector<QByteArray> env_entries = child_environment(environment);
-    std::vector<char *> env;
-    for (QByteArray &entry : env_entries)
-        env.push_back(entry.data());
-    env.push_back(nullptr);
-
-    Spawned result;
-    const QByteArray path = QFile::encodeName(program);
-    result.error = posix_spawn(&result.pid, path.constData(), &actions, &attr, args.data(),
-                               environment.isEmpty() ? environ : env.data());
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
-    return result;
-}
-
-int status_code(int status)
-{
-    if (WIFSIGNALED(status))
-        return -WTERMSIG(status);
-    return WEXITSTATUS(status);
-}
-
-pid_t wait_no_hang(pid_t pid, int &status)
-{
-    pid_t r;
-    do
-        r = ::waitpid(pid, &status, WNOHANG);
-    while (r < 0 && errno == EINTR);
-    return r;
-}
-
-void wait_blocking(pid_t pid)
-{
-    int status;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-}
-
-// Collects a child nobody waits for any more, whenever it ends, so it never
-// lingers as a zombie.
-void reap_in_background(pid_t pid)
-{
-    try {
-        std::thread([pid] { wait_blocking(pid); }).detach();
-    } catch (const std::system_error &) {
-        // No thread to spare: the child stays a zombie until we exit.
-    }
-}
-
-// A group whose members have all ended can still be there: an orphan that
-// ended is a zombie until init collects it, which some inits do only now and
-// then. So the members' states are read from /proc.
-bool group_has_running_member(pid_t group)
-{
-    DIR *proc = ::opendir("/proc");
-    if (proc == nullptr)
-        return true; // cannot tell: the signal said someone is there
-    bool running = false;
-    while (const dirent *entry = ::readdir(proc)) {
-        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(QLatin1String(entry->d_name)));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (comm) state ppid pgrp ...": the name may hold blanks and parentheses.
-        const QByteArray line = stat.read(1024);
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z" && fields[0] != "X") {
-            running = true;
-            break;
-        }
-    }
-    ::closedir(proc);
-    return running;
 }
 
 // How often output is read while a child runs, when the caller shows it as it comes.

@@ -86,14 +86,3 @@ private:
     std::chrono::milliseconds timeout_ = DEFAULT_TIMEOUT;
     std::function<int(pid_t, int)> send_signal_;
 };
-
-// Log texts of a finished step, shared with the tests.
-QString step_header(const CommandStep &step);
-QString timeout_message(std::chrono::milliseconds timeout);
-QString unkillable_message(const CommandStep &step, std::chrono::milliseconds timeout);
-QString stuck_message(std::chrono::milliseconds timeout, std::chrono::milliseconds kill_grace);
-QString worker_failed_message(const QString &reason);
-QString epilogue_failed_message(const QString &reason);
-QString skipped_message(const CommandStep &step);
-QString left_running_message();
-QString chain_ended_early_message(int code);

@@ -11,6 +11,7 @@
 
 #include "exec/chain_protocol.h"
 #include "exec/process.h"
+#include "exec/runner_messages.h"
 #include "support/scenario_machine.h"
 #include "support/window_driver.h"
 
