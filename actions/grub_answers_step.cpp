@@ -78,9 +78,11 @@ CommandStep grub_answers_step(const std::optional<QString> &esp_by_id)
                        "exited $?.\" >&2")
             .arg(GRUB_ANSWERS_FAILED),
     };
-    return {GRUB_ANSWERS_DESCRIPTION,
-            {QStringLiteral("/bin/sh"), QStringLiteral("-c"), script.join(QLatin1Char('\n'))},
-            true};
+    CommandStep step{GRUB_ANSWERS_DESCRIPTION,
+                     {QStringLiteral("/bin/sh"), QStringLiteral("-c"), script.join(QLatin1Char('\n'))},
+                     true};
+    step.script_in_details = true;
+    return step;
 }
 
 bool grub_answers_failed(const QString &err)

@@ -75,7 +75,7 @@ void Ostrel::action_install_removable()
     // The first press's fstab switch changes no boot path; this install and
     // its boot-order restore do.
     const GuardVerdict boot_path = guard_boot_order_change();
-    if (!confirm(PORTABLE_INSTALL_TITLE, argv_list(install),
+    if (!confirm(PORTABLE_INSTALL_TITLE, install,
                  with_guard_notes(portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran, esp_by_id),
                                   {secure_boot, boot_path})))
         return;

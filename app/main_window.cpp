@@ -20,6 +20,7 @@
 #include "actions/deep_clean_plan.h"
 #include "actions/internal_repair_plan.h"
 #include "app/danger_colour.h"
+#include "app/fitted_message_box.h"
 #include "app/log_file.h"
 #include "app/startup_messages.h"
 #include "exec/privileged_plan.h"
@@ -271,14 +272,14 @@ void Ostrel::set_buttons_enabled(bool enabled)
 // plain text, a name such as "<font size=7>ALL DONE" cannot dress up as Ostrel's own words.
 void Ostrel::inform(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, APP_TITLE, text, QMessageBox::Ok, this);
+    FittedMessageBox box(QMessageBox::Information, APP_TITLE, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void Ostrel::show_error(const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
+    FittedMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

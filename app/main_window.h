@@ -51,6 +51,8 @@ public:
 
     // Confirmed privileged execution.
     bool confirm(const QString &title, const QList<QStringList> &argv_list, const QString &extra = {});
+    // The same, with the steps that keep their script under "Show Details…" (CommandStep).
+    bool confirm(const QString &title, const CommandSequence &commands, const QString &extra = {});
     void announce_done(bool all_ok);
     void run_privileged(const CommandSequence &commands, OnDone on_done = {});
     // The same, for an action that needs to know how each command went.

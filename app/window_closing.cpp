@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/close_request.h"
+#include "app/fitted_message_box.h"
 #include "app/log_file.h"
 
 // Closing the window and quitting on a signal while commands change the
@@ -76,7 +77,8 @@ void Ostrel::closeEvent(QCloseEvent *event)
     }
     event->ignore();
     const CommandStep running = running_step_.value_or(CommandStep{});
-    QMessageBox box(QMessageBox::Warning, APP_TITLE, close_while_running_text(running), QMessageBox::NoButton, this);
+    FittedMessageBox box(QMessageBox::Warning, APP_TITLE, close_while_running_text(running), QMessageBox::NoButton,
+                         this);
     box.setTextFormat(Qt::PlainText);
     QPushButton *keep_open = box.addButton(KEEP_OPEN_BUTTON, QMessageBox::ActionRole);
     QPushButton *close_later = box.addButton(CLOSE_WHEN_DONE_BUTTON, QMessageBox::ActionRole);

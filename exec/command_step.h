@@ -16,6 +16,11 @@ struct CommandStep {
     // Runs only when the command just before it ran and succeeded: an edit
     // that its backup must precede, a mount that its unmount must precede.
     bool only_after_previous = false;
+    // A long script of Ostrel's own (never a command the user must recognise):
+    // the confirmation names the step by its description and shows the exact
+    // command under "Show Details…", where it does not push Yes and No off a
+    // small screen.
+    bool script_in_details = false;
 };
 
 using CommandSequence = QList<CommandStep>;

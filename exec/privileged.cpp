@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/fitted_message_box.h"
 #include "app/main_window.h"
 #include "exec/chain_protocol.h"
 #include "exec/elevation.h"
@@ -11,8 +12,19 @@
 
 bool Ostrel::confirm(const QString &title, const QList<QStringList> &argv_list, const QString &extra)
 {
-    QMessageBox box(QMessageBox::Question, title, confirmation_text(argv_list, extra), QMessageBox::NoButton, this);
+    CommandSequence commands;
+    for (const QStringList &argv : argv_list)
+        commands.append({QString(), argv});
+    return confirm(title, commands, extra);
+}
+
+bool Ostrel::confirm(const QString &title, const CommandSequence &commands, const QString &extra)
+{
+    const Confirmation confirmation = confirmation_of(commands, extra);
+    FittedMessageBox box(QMessageBox::Question, title, confirmation.text, QMessageBox::NoButton, this);
     box.setTextFormat(Qt::PlainText);
+    if (!confirmation.details.isEmpty())
+        box.setDetailedText(confirmation.details);
     // One role for both keeps them in the order added, Yes then No, whatever
     // order the desktop's button layout would give the standard Yes and No.
     QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::ActionRole);

@@ -15,15 +15,45 @@ QString pkexec_description(const CommandSequence &commands)
 
 } // namespace
 
-QString confirmation_text(const QList<QStringList> &argv_list, const QString &extra)
+namespace {
+
+QString command_line(const QStringList &argv)
 {
-    QStringList lines;
-    for (const QStringList &argv : argv_list)
-        lines << QStringLiteral("  $ ") + render_argv(argv);
+    return QStringLiteral("  $ ") + render_argv(argv);
+}
+
+QString text_of(const QStringList &lines, const QString &extra)
+{
     QString text = QStringLiteral("This will run:\n\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!extra.isEmpty())
         text += QLatin1Char('\n') + extra + QLatin1Char('\n');
     return text + QStringLiteral("\nProceed?");
+}
+
+} // namespace
+
+QString confirmation_text(const QList<QStringList> &argv_list, const QString &extra)
+{
+    QStringList lines;
+    for (const QStringList &argv : argv_list)
+        lines << command_line(argv);
+    return text_of(lines, extra);
+}
+
+Confirmation confirmation_of(const CommandSequence &commands, const QString &extra)
+{
+    QStringList lines;
+    QStringList details;
+    for (const CommandStep &step : commands) {
+        if (!step.script_in_details) {
+            lines << command_line(step.argv);
+            continue;
+        }
+        lines << QStringLiteral("  • ") + step.description +
+                     QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\"");
+        details << step.description + QStringLiteral(":\n\n") + command_line(step.argv) + QLatin1Char('\n');
+    }
+    return {text_of(lines, extra), details.join(QLatin1Char('\n'))};
 }
 
 CommandStep pkexec_step(const CommandSequence &commands, const QString &pkexec)

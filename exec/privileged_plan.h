@@ -13,6 +13,15 @@
 
 QString confirmation_text(const QList<QStringList> &argv_list, const QString &extra);
 
+// The same for a sequence, whose steps marked script_in_details are named in
+// the text by their description and shown exactly, "  $ " lines as in the
+// text, in the details ("Show Details…"); `details` is empty without them.
+struct Confirmation {
+    QString text;
+    QString details;
+};
+Confirmation confirmation_of(const CommandSequence &commands, const QString &extra);
+
 // pkexec looks its program up in the caller's PATH before it clears the
 // environment, and anything running as the user can put an "sh" early on that
 // PATH: the shell that receives root is named by its absolute path.

@@ -200,14 +200,16 @@ const QString BITLOCKER_UNCHECKED = QStringLiteral(
     "recovery key at the next start: have the key at hand and suspend BitLocker in Windows first (\"Suspend "
     "protection\" in Windows' BitLocker settings).");
 
-// The answers' step is listed with the install too; it and its paragraph are
-// pinned exactly in tests/unit/portable_install_plan_test.cpp.
+// The answers' step is listed with the install too, named in plain words, its
+// script under "Show Details…" (install_dialog_details); it and its paragraph
+// are pinned exactly in tests/unit/portable_install_plan_test.cpp.
 QString install_dialog_text(const QString &esp_dev, const std::optional<QString> &esp_by_id = USB_ESP_BY_ID)
 {
     return QStringLiteral(
-               "This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n  $ update-grub\n  $ ") +
-           render_argv(grub_answers_step(esp_by_id).argv) +
-           QStringLiteral("\n  $ efibootmgr -o 0001,0000,2001\n\nDetected setup:\n    Running system:  /dev/sdb2  "
+               "This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n  $ update-grub\n  • ") +
+           GRUB_ANSWERS_DESCRIPTION +
+           QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\""
+                          "\n  $ efibootmgr -o 0001,0000,2001\n\nDetected setup:\n    Running system:  /dev/sdb2  "
                           "(usb)\n    ESP partition:   ") +
            esp_dev +
            QStringLiteral("  (usb)\nBoth should be on the external USB drive.\n\n"
@@ -217,6 +219,12 @@ QString install_dialog_text(const QString &esp_dev, const std::optional<QString>
                           "boots on its own when the external drive is unplugged.\n\n") +
            grub_answers_explanation(esp_by_id) + QStringLiteral("\n\n") + BITLOCKER_UNCHECKED +
            QStringLiteral("\n\nProceed?");
+}
+
+QString install_dialog_details(const std::optional<QString> &esp_by_id = USB_ESP_BY_ID)
+{
+    return GRUB_ANSWERS_DESCRIPTION + QStringLiteral(":\n\n  $ ") + render_argv(grub_answers_step(esp_by_id).argv) +
+           QLatin1Char('\n');
 }
 
 QList<QStringList> install_commands()
@@ -292,6 +300,7 @@ TEST_P(PortableInstall, SwitchesTheEspThenInstallsOnTheSecondPressAndRestoresThe
         ASSERT_EQ(answers.seen().size(), 1);
         EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Install portable GRUB (--removable)"));
         EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdb1")));
+        EXPECT_EQ(answers.seen()[0].details, install_dialog_details());
     }
     // The snapshot is a read-only query made before the dialog; the restore
     // runs as root with the install, in the same pkexec call.
@@ -721,6 +730,7 @@ TEST_P(PortableInstall, SecondUsbDriveGetsTheInstallWithoutASwitch)
     ASSERT_EQ(answers.seen().size(), 1);
     // sdc1 has no /dev/disk/by-id name here: the ESPs to install to are left alone.
     EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdc1"), std::nullopt));
+    EXPECT_EQ(answers.seen()[0].details, install_dialog_details(std::nullopt));
 }
 
 // A switch whose command `fails` fails: the error notice and no next-step

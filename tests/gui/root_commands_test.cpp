@@ -85,26 +85,6 @@ void yes(DialogAnswers &answers)
     answers.press(QMessageBox::Yes);
 }
 
-// The commands of a confirmation: each "$" line without its indentation,
-// with the lines that follow it up to the next "$" line or an empty line (a
-// shell script of several lines).
-QStringList command_lines(const QString &confirmation)
-{
-    QStringList commands;
-    bool in_command = false;
-    for (const QString &line : confirmation.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("  $ "))) {
-            commands << line.mid(4);
-            in_command = true;
-        } else if (line.isEmpty()) {
-            in_command = false;
-        } else if (in_command) {
-            commands.last() += QLatin1Char('\n') + line;
-        }
-    }
-    return commands;
-}
-
 // What the recording stubs see of a confirmed command: the command itself,
 // or for the shell script that sets the GRUB package's answers the two
 // debconf tools it runs on this machine.
@@ -164,7 +144,7 @@ TEST(RootCommands, WhatRanAsRootIsExactlyWhatTheConfirmationListed)
             << "one password for the whole action";
         // pkexec ran the installed chain runner, by its path, with the
         // confirmation's commands, stopping at the first failure.
-        const QStringList commands = command_lines(confirmation->text);
+        const QStringList commands = shown_commands(*confirmation);
         EXPECT_EQ(elevated->value(1), m.root_path(CHAIN_PROGRAM_PATH));
         const ElevatedCommands handed = elevated_commands(*elevated);
         EXPECT_EQ(handed.commands, commands);

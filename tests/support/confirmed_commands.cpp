@@ -19,6 +19,59 @@ QStringList dollar_lines(const QString &text)
     return lines;
 }
 
+namespace {
+
+QStringList command_lines(const QString &text)
+{
+    QStringList commands;
+    bool in_command = false;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("  $ "))) {
+            commands << line.mid(4);
+            in_command = true;
+        } else if (line.isEmpty()) {
+            in_command = false;
+        } else if (in_command) {
+            commands.last() += QLatin1Char('\n') + line;
+        }
+    }
+    return commands;
+}
+
+// The command the details show under `description`, or the description
+// itself when they show none (so that a comparison fails and names it).
+QString command_in_details(const QString &details, const QString &description)
+{
+    const QString heading = description + QStringLiteral(":\n\n");
+    const qsizetype at = details.indexOf(heading);
+    if (at < 0)
+        return description;
+    return command_lines(details.mid(at + heading.size())).value(0, description);
+}
+
+} // namespace
+
+QStringList shown_commands(const SeenDialog &confirmation)
+{
+    static const QString suffix = QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\"");
+    QStringList commands;
+    bool in_command = false;
+    for (const QString &line : confirmation.text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("  • ")) && line.endsWith(suffix)) {
+            commands << command_in_details(confirmation.details, line.mid(4).chopped(suffix.size()));
+            in_command = false;
+        } else if (line.startsWith(QLatin1String("  $ "))) {
+            commands << line.mid(4);
+            in_command = true;
+        } else if (line.isEmpty()) {
+            in_command = false;
+        } else if (in_command) {
+            commands.last() += QLatin1Char('\n') + line;
+        }
+    }
+    return commands;
+}
+
 QStringList run_as_root(const ScenarioMachine &m)
 {
     QStringList rendered;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "support/scenario_machine.h"
+#include "support/window_driver.h"
 
 // What a confirmation showed and what then ran as root, in one form to compare.
 
@@ -12,6 +13,12 @@ bool is_read_only_query(const QStringList &call);
 
 // The "  $ " lines of a confirmation, without their prefix.
 QStringList dollar_lines(const QString &text);
+
+// Every command a confirmation shows, in its order: each "$" line without its
+// indentation, with the lines that follow it up to the next "$" line or an
+// empty line (a shell script of several lines); a step named by a "•" line
+// is the command its details show under that name.
+QStringList shown_commands(const SeenDialog &confirmation);
 
 // The calls that pkexec's command made, rendered as the confirmation shows them.
 QStringList run_as_root(const ScenarioMachine &m);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -211,17 +212,23 @@ void DialogAnswers::poll()
     dialog.title = modal->windowTitle();
     if (auto *window = qobject_cast<Ostrel *>(modal->parentWidget()))
         dialog.window_log = log_text(*window);
+    dialog.geometry = QRect(modal->mapToGlobal(QPoint()), modal->size());
+    if (modal->screen())
+        dialog.screen = modal->screen()->availableGeometry();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         dialog.kind = icon_kind(box->icon());
         dialog.text = box->text();
         dialog.text_format = box->textFormat();
+        dialog.details = box->detailedText();
         // In the order the user sees them, left to right.
         QList<QAbstractButton *> buttons = box->buttons();
         std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {
             return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
         });
-        for (QAbstractButton *button : buttons)
+        for (QAbstractButton *button : buttons) {
             dialog.buttons << button->text().remove(QLatin1Char('&'));
+            dialog.button_geometries << QRect(button->mapToGlobal(QPoint()), button->size());
+        }
     } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
         dialog.kind = QStringLiteral("input");
         dialog.text = input->labelText();

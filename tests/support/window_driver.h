@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -54,6 +55,10 @@ struct SeenDialog {
     // The log of the window that opened the dialog, as it read when the
     // dialog appeared; empty for a dialog of another parent.
     QString window_log;
+    QString details; // a message box's detailed text ("Show Details…")
+    QRect geometry;  // on the screen, as the dialog was shown
+    QList<QRect> button_geometries;
+    QRect screen; // the available geometry of the dialog's screen
 };
 
 // Answers the modal dialogs that the window opens, in order, from a timer: the
