@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 #include "exec/fd.h"
-#include "exec/process.h"
+#include "exec/output_channel.h"
 
 // The child writes into a file that lives as long as anyone holds it (a memory
 // file): a write never blocks on us and never fails because we are gone.

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "exec/output_channel.h"
+
 // A child process run to its end: the record the runner and the probes read.
 struct ProcessResult {
     enum class Outcome {
@@ -33,10 +35,6 @@ struct ProcessResult {
     // until its own end (only with ProcessOptions::on_kill_refused).
     bool outlived_deadline = false;
 };
-
-// Where a piece of a child's output came from: its standard output, its
-// standard error, or (with ProcessOptions::report_channel) descriptor 3.
-enum class OutputChannel { Out, Err, Report };
 
 struct ProcessOptions {
     std::optional<std::chrono::milliseconds> timeout; // none: wait as long as it runs

@@ -12,48 +12,9 @@
 #include <QString>
 
 #include "exec/command_step.h"
-#include "exec/log_line.h"
-#include "exec/post_queue.h"
+#include "exec/runner_host.h"
+#include "exec/sequence_report.h"
 
-// How one command of a finished sequence went.
-struct StepReport {
-    enum class Result { Skipped, Exited, NotFound, TimedOut, Failed };
-    Result result = Result::Skipped;
-    int code = 0; // the exit status (or -signal) when Exited
-    QString err;  // its standard error when Exited
-};
-
-struct SequenceReport {
-    bool all_ok = true;
-    QList<StepReport> steps; // one per command, in order; the unreached ones Skipped
-};
-
-using OnDone = std::function<void(bool all_ok)>;
-using OnReport = std::function<void(const SequenceReport &report)>;
-
-// Run on the worker after the sequence's commands, before the buttons come
-// back: what it returns is logged there, so its lines follow the commands'
-// lines and nothing of a next action can come between. It may take as long as
-// its own bounded queries take, and must not touch the window.
-using Epilogue = std::function<QList<LogLine>()>;
-
-// What the runner needs from its window. Every member is called on the UI
-// thread; the worker reaches the window only through post_queue().
-class RunnerHost {
-public:
-    virtual ~RunnerHost() = default;
-    virtual PostQueuePtr post_queue() const = 0;
-    virtual void append_log(const QString &text, const QString &tag) = 0;
-    virtual void set_buttons_enabled(bool enabled) = 0;
-    virtual void inform(const QString &text) = 0;
-    // Command `index` (from 0) of `count` is about to start.
-    virtual void step_started(int index, int count, const CommandStep &step) = 0;
-    // After the completion callback: the sequence is over.
-    virtual void sequence_ended() = 0;
-};
-
-// Runs one command sequence at a time on a worker thread and reports each
-// command, its output and its exit status into the log.
 class Runner {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{300'000};

@@ -14,7 +14,8 @@
 #include "exec/output_lines.h"
 #include "exec/post_queue.h"
 #include "exec/process.h"
-#include "exec/runner.h"
+#include "exec/runner_host.h"
+#include "exec/sequence_report.h"
 
 // The thread of one running sequence, started by the Runner: it runs the
 // commands one after another (or has the chain runner run them), logs each
