@@ -73,6 +73,9 @@ CommandStep grub_answers_step(const std::optional<QString> &esp_by_id)
         script.append(QStringLiteral("has %1 && echo %2").arg(selection.question, render_argv(words_of(selection))));
     script += {
         QStringLiteral(")"),
+        QStringLiteral("[ -n \"$answers\" ] || { echo \"%1: debconf-show %2 lists none of their questions.\" >&2; "
+                       "exit 0; }")
+            .arg(GRUB_ANSWERS_NONE, grub_answers::PACKAGE),
         QStringLiteral("printf \"%s\\n\" \"Setting:\" \"$answers\""),
         QStringLiteral("printf \"%s\\n\" \"$answers\" | debconf-set-selections || echo \"%1: debconf-set-selections "
                        "exited $?.\" >&2")
@@ -88,6 +91,11 @@ CommandStep grub_answers_step(const std::optional<QString> &esp_by_id)
 bool grub_answers_failed(const QString &err)
 {
     return err.contains(GRUB_ANSWERS_FAILED);
+}
+
+bool grub_answers_none(const QString &err)
+{
+    return err.contains(GRUB_ANSWERS_NONE);
 }
 
 QString grub_answers_explanation(const std::optional<QString> &given_by_id)

@@ -33,8 +33,19 @@ bool grub_answers_failed(const QString &err);
 // The confirmation's paragraph about the step, with the lines it may set.
 QString grub_answers_explanation(const std::optional<QString> &esp_by_id);
 
+// How the step reports that the package lists none of the questions (another
+// GRUB package, or none, is installed), so that nothing was set.
+inline const QString GRUB_ANSWERS_NONE = QStringLiteral("No answer of grub-efi-amd64 was set");
+bool grub_answers_none(const QString &err);
+
 // Logged after the run when the step reported a failure.
 inline const QString GRUB_ANSWERS_FAILED_TEXT = QStringLiteral(
     "The GRUB package's answers were not set (see above), so GRUB updates on this USB system may still install to "
     "the internal ESP and write the firmware's boot entries. Press button 5 again while no package manager runs (it "
     "holds the answers locked).\n");
+// Logged after the run when the step set nothing.
+inline const QString GRUB_ANSWERS_NONE_TEXT = QStringLiteral(
+    "None of the GRUB package's answers were set (see above): this USB system's GRUB package has none of their "
+    "questions, so it is not grub-efi-amd64, or no GRUB package is installed. GRUB updates on this USB system may "
+    "still install to the internal ESP and write the firmware's boot entries. Check which GRUB packages it has "
+    "(dpkg -l 'grub-efi*' shim-signed) before its next GRUB update.\n");

@@ -53,7 +53,7 @@ void Ostrel::action_install_removable()
             if (mounted == chosen.path)
                 log(ESP_SWITCHED_NOTE, QStringLiteral("status"));
             else
-                log(esp_not_switched_warning(mounted, chosen.path), QStringLiteral("warn"));
+                log_attention(esp_not_switched_warning(mounted, chosen.path));
         };
         run_privileged(fix, after_fix);
         return;
@@ -86,7 +86,9 @@ void Ostrel::action_install_removable()
         const PortableInstallOutcome outcome = judge_portable_install(report, through_pkexec, restore_planned);
         announce_done(outcome.install_ok);
         if (outcome.answers == PortableInstallOutcome::Answers::Failed)
-            log(GRUB_ANSWERS_FAILED_TEXT, QStringLiteral("warn"));
+            log_attention(GRUB_ANSWERS_FAILED_TEXT);
+        else if (outcome.answers == PortableInstallOutcome::Answers::NoneKnown)
+            log_attention(GRUB_ANSWERS_NONE_TEXT);
         report_restore(outcome, snapshot);
     };
     run_privileged_reported(install, after_install);
@@ -101,29 +103,29 @@ void Ostrel::report_restore(const PortableInstallOutcome &outcome, const NvramSn
         if (!outcome.install_ok)
             return;
         if (snapshot.boot_order && !snapshot.boot_order->isEmpty())
-            log(NO_UBUNTU_ENTRY_WARNING, QStringLiteral("warn"));
+            log_attention(NO_UBUNTU_ENTRY_WARNING);
         else
-            log(NO_SNAPSHOT_WARNING, QStringLiteral("warn"));
+            log_attention(NO_SNAPSHOT_WARNING);
         return;
     case Restore::Skipped:
         // After a failed install or rebuild the error notice has said it all.
         if (outcome.install_ok)
-            log(RESTORE_SKIPPED_TEXT, QStringLiteral("err"));
+            log_attention(RESTORE_SKIPPED_TEXT, QStringLiteral("err"));
         return;
     case Restore::Done:
         log(restore_ok_text(*snapshot.ubuntu_num, *boot_order_to_restore(snapshot)), QStringLiteral("ok"));
         return;
     case Restore::Failed:
-        log(restore_failed_text(outcome.code), QStringLiteral("err"));
+        log_attention(restore_failed_text(outcome.code), QStringLiteral("err"));
         return;
     case Restore::NotFound:
-        log(EFIBOOTMGR_NOT_FOUND, QStringLiteral("err"));
+        log_attention(EFIBOOTMGR_NOT_FOUND, QStringLiteral("err"));
         return;
     case Restore::PasswordRefused:
-        log(password_refused_text(outcome.code), QStringLiteral("err"));
+        log_attention(password_refused_text(outcome.code), QStringLiteral("err"));
         return;
     case Restore::Unclear:
-        log(RESTORE_UNCLEAR_TEXT, QStringLiteral("err"));
+        log_attention(RESTORE_UNCLEAR_TEXT, QStringLiteral("err"));
         return;
     }
 }

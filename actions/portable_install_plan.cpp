@@ -65,6 +65,7 @@ bool pkexec_refused(const StepReport &step)
 PortableInstallOutcome judge_chain(const StepReport &chain, bool restore_planned)
 {
     const Answers answers = grub_answers_failed(chain.err) ? Answers::Failed
+                            : grub_answers_none(chain.err) ? Answers::NoneKnown
                             : exited_ok(chain)             ? Answers::Set
                                                            : Answers::NotRun;
     if (exited_ok(chain))
@@ -78,7 +79,9 @@ Answers answers_of(const StepReport &step)
 {
     if (step.result == StepReport::Result::Skipped)
         return Answers::NotRun;
-    return exited_ok(step) && !grub_answers_failed(step.err) ? Answers::Set : Answers::Failed;
+    if (!exited_ok(step) || grub_answers_failed(step.err))
+        return Answers::Failed;
+    return grub_answers_none(step.err) ? Answers::NoneKnown : Answers::Set;
 }
 
 PortableInstallOutcome judge_steps(const QList<StepReport> &steps, bool restore_planned)

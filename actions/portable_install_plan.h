@@ -50,7 +50,8 @@ struct PortableInstallOutcome {
     int code = 0;
     // Whether the GRUB package's answers were set; their failure leaves the
     // install's success standing, and is told on its own.
-    enum class Answers { NotRun, Set, Failed };
+    // NoneKnown: the package has none of their questions, so nothing was set.
+    enum class Answers { NotRun, Set, Failed, NoneKnown };
     Answers answers = Answers::NotRun;
 };
 PortableInstallOutcome judge_portable_install(const SequenceReport &report, bool through_pkexec, bool restore_planned);

@@ -30,17 +30,24 @@ QString close_cancelled_note()
     return QStringLiteral("\nOstrel stays open when the running commands have ended.\n");
 }
 
-QString stayed_open_note()
+QString stayed_open_note(StayReason reason)
 {
+    if (reason == StayReason::Warning)
+        return QStringLiteral("\nOstrel stayed open instead of closing: the commands ended with a warning that needs "
+                              "your attention -- review the log above before rebooting.\n");
     return QStringLiteral("\nOstrel stayed open instead of closing: the commands did not all succeed -- review the "
                           "log above before rebooting.\n");
 }
 
-QString stayed_open_text(const QString &saved_log, const QString &save_error)
+QString stayed_open_text(const QString &saved_log, const QString &save_error, StayReason reason)
 {
-    QString text = QStringLiteral("The commands did not all succeed, so Ostrel stayed open instead of closing.\n\n"
-                                  "Review the log before rebooting: the system may not boot until the failure is "
-                                  "repaired.");
+    QString text = reason == StayReason::Warning
+                       ? QStringLiteral("The commands ended with a warning that needs your attention, so Ostrel "
+                                        "stayed open instead of closing.\n\nReview the log before rebooting: the "
+                                        "warning says what to do.")
+                       : QStringLiteral("The commands did not all succeed, so Ostrel stayed open instead of "
+                                        "closing.\n\nReview the log before rebooting: the system may not boot "
+                                        "until the failure is repaired.");
     if (!save_error.isEmpty())
         text += QStringLiteral("\n\nThe log could not be saved to %1: %2").arg(saved_log, save_error);
     else if (!saved_log.isEmpty())
@@ -48,9 +55,12 @@ QString stayed_open_text(const QString &saved_log, const QString &save_error)
     return text;
 }
 
-QString stayed_open_stderr_line(const QString &saved_log, const QString &save_error)
+QString stayed_open_stderr_line(const QString &saved_log, const QString &save_error, StayReason reason)
 {
-    const QString head = QStringLiteral("ostrel: the commands did not all succeed, so Ostrel stayed open; ");
+    const QString head = reason == StayReason::Warning
+                             ? QStringLiteral("ostrel: the commands ended with a warning that needs attention, so "
+                                              "Ostrel stayed open; ")
+                             : QStringLiteral("ostrel: the commands did not all succeed, so Ostrel stayed open; ");
     if (!save_error.isEmpty())
         return head + QStringLiteral("the log could not be saved to %1: %2\n").arg(saved_log, save_error);
     return head + QStringLiteral("the log was saved to %1\n").arg(saved_log);

@@ -54,6 +54,10 @@ public:
     // The same, with the steps that keep their script under "Show Details…" (CommandStep).
     bool confirm(const QString &title, const CommandSequence &commands, const QString &extra = {});
     void announce_done(bool all_ok);
+    // Logs a warning the user must act on after a changing sequence (the GRUB
+    // answers not set, the ESP not switched): like a failure, it keeps the
+    // window open when a close waits for the commands.
+    void log_attention(const QString &text, const QString &tag = QStringLiteral("warn"));
     void run_privileged(const CommandSequence &commands, OnDone on_done = {});
     // The same, for an action that needs to know how each command went.
     void run_privileged_reported(const CommandSequence &commands, OnReport on_report);
@@ -121,6 +125,7 @@ private:
     QString chain_program() const;
     CommandStep pkexec_route_step(const CommandSequence &commands) const;
     void stay_open_after_failure();
+    bool ended_well() const { return changes_succeeded_ && !attention_needed_; }
     bool tool_available(const QString &tool) const;
     QWidget *build_progress_panel();
     void show_log_menu(const QPoint &pos);
@@ -151,6 +156,9 @@ private:
     // How the last sequence that changes the system ended, as its report said;
     // a pending close waits for it and is kept only when it succeeded.
     bool changes_succeeded_ = true;
+    // A completion callback logged a warning the user must act on
+    // (log_attention): for a pending close it counts as a failure.
+    bool attention_needed_ = false;
     bool close_when_done_ = false;
     // The pending close came from outside the window (a signal at logout),
     // where a dialog may never be seen.

@@ -30,7 +30,7 @@ void Ostrel::sequence_ended()
     if (!close_when_done_)
         return;
     // Posted, so that what the completion callback logged is in the view first.
-    if (changes_succeeded_)
+    if (ended_well())
         queue_->post([this] { close(); });
     else
         queue_->post([this] { stay_open_after_failure(); });
@@ -40,14 +40,22 @@ OnReport Ostrel::noting_outcome(OnReport on_report)
 {
     return [this, on_report = std::move(on_report)](const SequenceReport &report) {
         changes_succeeded_ = report.all_ok;
+        attention_needed_ = false;
         if (on_report)
             on_report(report);
     };
 }
 
+void Ostrel::log_attention(const QString &text, const QString &tag)
+{
+    attention_needed_ = true;
+    log(text, tag);
+}
+
 void Ostrel::stay_open_after_failure()
 {
     close_when_done_ = false;
+    const StayReason reason = changes_succeeded_ ? StayReason::Warning : StayReason::Failure;
     QString saved_log;
     QString save_error;
     if (quit_requested_) {
@@ -57,11 +65,15 @@ void Ostrel::stay_open_after_failure()
         if (!QDir().mkpath(dir))
             save_error = QStringLiteral("cannot create the folder");
         else
-            save_error = write_text_file_atomically(saved_log, logbox_->toPlainText() + stayed_open_note());
-        std::fputs(stayed_open_stderr_line(saved_log, save_error).toLocal8Bit().constData(), stderr);
+            save_error = write_text_file_atomically(saved_log, logbox_->toPlainText() + stayed_open_note(reason));
+        std::fputs(stayed_open_stderr_line(saved_log, save_error, reason).toLocal8Bit().constData(), stderr);
     }
-    append_log(stayed_open_note(), QStringLiteral("err"));
-    show_error(APP_TITLE, stayed_open_text(saved_log, save_error));
+    append_log(stayed_open_note(reason),
+               reason == StayReason::Failure ? QStringLiteral("err") : QStringLiteral("warn"));
+    FittedMessageBox box(reason == StayReason::Failure ? QMessageBox::Critical : QMessageBox::Warning, APP_TITLE,
+                         stayed_open_text(saved_log, save_error, reason), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool Ostrel::changing_commands_running() const
@@ -95,7 +107,7 @@ void Ostrel::closeEvent(QCloseEvent *event)
     }
     if (!runner_.busy()) {
         // The commands ended while the question was open.
-        if (changes_succeeded_)
+        if (ended_well())
             close();
         else
             stay_open_after_failure();

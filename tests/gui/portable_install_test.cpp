@@ -7,6 +7,7 @@
 
 #include "actions/grub_answers_step.h"
 #include "actions/portable_install_plan.h"
+#include "app/close_request.h"
 #include "exec/shell_quote.h"
 #include "probe/block_device_list.h"
 #include "support/block_devices.h"
@@ -731,6 +732,43 @@ TEST_P(PortableInstall, SecondUsbDriveGetsTheInstallWithoutASwitch)
     // sdc1 has no /dev/disk/by-id name here: the ESPs to install to are left alone.
     EXPECT_EQ(answers.seen()[0].text, install_dialog_text(QStringLiteral("/dev/sdc1"), std::nullopt));
     EXPECT_EQ(answers.seen()[0].details, install_dialog_details(std::nullopt));
+}
+
+// A warning the user must act on counts like a failure for a close that waits
+// for the commands: with the GRUB answers not set, "Close when done" leaves
+// the window open, and says why.
+TEST_P(PortableInstall, AWarningToActOnKeepsTheWindowOpenLikeAFailure)
+{
+    mounts(QStringLiteral("/dev/sdb2"), QStringLiteral("/dev/sdb1"));
+    partition(QStringLiteral("/dev/sdb2"), QStringLiteral("sdb"), QStringLiteral("usb"));
+    partition(QStringLiteral("/dev/sdb1"), QStringLiteral("sdb"), QStringLiteral("usb"));
+    selections_exit(1);
+    m.link_real(QStringLiteral("sleep"));
+    const QString release = m.root_path(QStringLiteral("/release"));
+    m.stub_script(QStringLiteral("grub-install"), "while [ ! -e " + shell_quote(release).toUtf8() +
+                                                      " ]; do sleep 0.05; done\n"
+                                                      "echo 'Installation finished. No error reported.'\n");
+    Ostrel window(m.machine(GetParam()));
+    window.show();
+    settle();
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes).click(CLOSE_WHEN_DONE_BUTTON).press(QMessageBox::Ok);
+    action_button(window, 5)->click();
+    ASSERT_TRUE(wait_until([&window] { return window.runner().busy(); }));
+    EXPECT_FALSE(window.close());
+    QFile(release).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(wait_idle(window));
+    ASSERT_TRUE(wait_until([&answers] { return answers.all_used(); }));
+    settle();
+
+    EXPECT_TRUE(window.isVisible());
+    const QString log = log_text(window);
+    EXPECT_TRUE(log.contains(OK_NOTICE)) << log.toStdString();
+    EXPECT_TRUE(log.contains(GRUB_ANSWERS_FAILED_TEXT));
+    EXPECT_TRUE(log.endsWith(stayed_open_note(StayReason::Warning))) << log.toStdString();
+    ASSERT_EQ(answers.seen().size(), 3);
+    EXPECT_EQ(answers.seen()[2].kind, QStringLiteral("warning"));
+    EXPECT_EQ(answers.seen()[2].text, stayed_open_text({}, {}, StayReason::Warning));
 }
 
 // A switch whose command `fails` fails: the error notice and no next-step

@@ -87,6 +87,21 @@ TEST_F(AnswersStep, SetsOnlyTheQuestionsThePackageHas)
     }
 }
 
+// A package that has none of the questions (another GRUB package, or none):
+// nothing is set, debconf-set-selections is not called, and the step says so.
+TEST_F(AnswersStep, NothingToSetIsToldNotPassedOver)
+{
+    listing("debconf/debian12-not-installed-debconf-show.txt");
+    const ProcessResult result = run(grub_answers_step(USB_ESP));
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err, QStringLiteral("No answer of grub-efi-amd64 was set: debconf-show grub-efi-amd64 lists none "
+                                         "of their questions.\n"));
+    EXPECT_TRUE(grub_answers_none(result.err));
+    EXPECT_FALSE(grub_answers_failed(result.err));
+    EXPECT_EQ(selections(), QByteArray("(not called)"));
+    EXPECT_EQ(m.calls(), (QList<QStringList>{{"debconf-show", "grub-efi-amd64"}}));
+}
+
 // A failure is told on standard error and still lets the commands after it run.
 TEST_F(AnswersStep, AFailureIsReportedAndEndsWell)
 {

@@ -97,6 +97,8 @@ const QString ANSWERS_SCRIPT = QStringLiteral(
     "has grub-efi/install_devices && echo grub-efi-amd64 grub-efi/install_devices multiselect "
     "/dev/disk/by-id/usb-Generic-_SD_MMC_20120501030900000-0:0-part1\n"
     ")\n"
+    "[ -n \"$answers\" ] || { echo \"No answer of grub-efi-amd64 was set: debconf-show grub-efi-amd64 lists none of "
+    "their questions.\" >&2; exit 0; }\n"
     "printf \"%s\\n\" \"Setting:\" \"$answers\"\n"
     "printf \"%s\\n\" \"$answers\" | debconf-set-selections || echo \"Setting the answers of grub-efi-amd64 failed: "
     "debconf-set-selections exited $?.\" >&2");
@@ -179,6 +181,8 @@ StepReport exited(int code, const char *err = "")
 }
 const StepReport SKIPPED{};
 const char *ANSWERS_FAILED = "Setting the answers of grub-efi-amd64 failed: debconf-set-selections exited 1.\n";
+const char *ANSWERS_NONE =
+    "No answer of grub-efi-amd64 was set: debconf-show grub-efi-amd64 lists none of their questions.\n";
 
 TEST(PortableInstallJudge, RestoreOnlyAfterInstallAndRebuildAnswersToldOnTheirOwn)
 {
@@ -229,6 +233,14 @@ TEST(PortableInstallJudge, RestoreOnlyAfterInstallAndRebuildAnswersToldOnTheirOw
          Restore::Skipped,
          0,
          Answers::Failed},
+        {"the package has none of the questions",
+         false,
+         true,
+         {exited(0), exited(0), exited(0, ANSWERS_NONE), exited(0)},
+         true,
+         Restore::Done,
+         0,
+         Answers::NoneKnown},
         {"restore failed",
          false,
          true,
@@ -254,6 +266,14 @@ TEST(PortableInstallJudge, RestoreOnlyAfterInstallAndRebuildAnswersToldOnTheirOw
          Restore::Done,
          0,
          Answers::Failed},
+        {"chain well, none of the questions",
+         true,
+         true,
+         {exited(0, ANSWERS_NONE)},
+         true,
+         Restore::Done,
+         0,
+         Answers::NoneKnown},
         {"chain failed after the answers",
          true,
          true,
