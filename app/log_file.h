@@ -17,7 +17,8 @@ QString save_log_failed_text(const QString &path, const QString &reason);
 
 // Writes `text` as UTF-8 to a temporary file beside `path` and renames it over
 // `path`, so a failure leaves neither a half-written log nor a damaged older
-// file. Returns the reason of a failure, or an empty string.
+// file. Refuses a `path` that is a symbolic link or not a regular file.
+// Returns the reason of a failure, or an empty string.
 QString write_text_file_atomically(const QString &path, const QString &text);
 
 // Where a log is kept that no one chose a place for (the program asked to quit

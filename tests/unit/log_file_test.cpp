@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/log_file.h"
@@ -41,6 +42,36 @@ TEST(LogFile, WritesUtf8AndReplacesAnOlderFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("shorter\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.txt")})
+        << "no temporary file is left beside it";
+}
+
+// A link planted at the chosen name (in /tmp, or a HOME that sudo -E kept) must
+// not make a root Ostrel replace its target: the save is refused, the target
+// and the link stay as they were.
+TEST(LogFile, APlantedLinkIsRefusedAndItsTargetKept)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("fstab"));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("UUID=1 / ext4 defaults 0 1\n");
+    file.close();
+    for (const QString &points_to : {target, dir.filePath(QStringLiteral("missing"))}) {
+        SCOPED_TRACE(points_to.toStdString());
+        const QString link = dir.filePath(QStringLiteral("ostrel-log.txt"));
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(points_to, link));
+        EXPECT_EQ(write_text_file_atomically(link, QStringLiteral("log\n")),
+                  QStringLiteral("ostrel-log.txt is a symbolic link; Ostrel does not write through one. Choose "
+                                 "another name."));
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), points_to);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("UUID=1 / ext4 defaults 0 1\n"));
+        file.close();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing"))));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral("fstab"), QStringLiteral("ostrel-log.txt")}))
         << "no temporary file is left beside it";
 }
 
