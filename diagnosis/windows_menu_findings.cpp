@@ -1,5 +1,7 @@
 #include "diagnosis/windows_menu_findings.h"
 
+#include <QFile>
+
 #include "diagnosis/summary_lines.h"
 #include "diagnosis/windows_presence.h"
 
@@ -61,6 +63,28 @@ std::optional<QString> changed_own_file(const GrubDefaultsFiles &read)
     return std::nullopt;
 }
 
+// update-grub sources /etc/default/grub, then /etc/default/grub.d/*.cfg in the
+// byte order of their names (the shell's glob), the last setting winning. A
+// setting that keeps Windows out and comes from a file whose name sorts after
+// Ostrel's own cannot be mended by that file: the first such file, or nullopt.
+std::optional<QString> later_deciding_file(const GrubDefaults &defaults)
+{
+    const QString dir = GRUB_DEFAULTS_DIR + QLatin1Char('/');
+    const QByteArray own = QFile::encodeName(WINDOWS_MENU_FILE_NAME);
+    QList<const GrubSetting *> deciding;
+    if (os_prober_off_reason(defaults))
+        deciding.append(&defaults.disable_os_prober);
+    if (style_hides_menu(defaults.timeout_style))
+        deciding.append(&defaults.timeout_style);
+    if (timeout_hides_menu(defaults.timeout))
+        deciding.append(&defaults.timeout);
+    for (const GrubSetting *setting : deciding) {
+        if (setting->set_in.startsWith(dir) && QFile::encodeName(setting->set_in.mid(dir.size())) > own)
+            return setting->set_in;
+    }
+    return std::nullopt;
+}
+
 QString missing_entry_line(const QStringList &evidence, const QStringList &reasons)
 {
     QString line = QStringLiteral("Windows is on this machine (%1), but the GRUB menu has no Windows entry")
@@ -89,10 +113,16 @@ WindowsMenuJudgement judge_missing_entry(const MachineFacts &facts, const QStrin
     }
     const QList<LogLine> unknown = settings_read ? unknown_settings(defaults) : QList<LogLine>();
     const std::optional<QString> changed = changed_own_file(facts.grub_defaults_files);
+    const std::optional<QString> later = mendable ? later_deciding_file(defaults) : std::nullopt;
 
     QString advice;
     if (!facts.os_prober_installed) {
         advice = QStringLiteral("install it (sudo apt install os-prober), then press 1 again.");
+    } else if (later) {
+        advice = QStringLiteral("%1 is read after the settings file Ostrel would write (update-grub reads "
+                                "/etc/default/grub.d in the order of the names), so that file could not mend this and "
+                                "Ostrel offers no fix: change the setting in %1, then press 3.")
+                     .arg(*later);
     } else if (mendable && changed) {
         advice = QStringLiteral("%1 has been changed since Ostrel wrote it, so Ostrel leaves it alone: check it, or "
                                 "delete it and press 1 again.")

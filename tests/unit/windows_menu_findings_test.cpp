@@ -256,6 +256,38 @@ INSTANTIATE_TEST_SUITE_P(
                       machine_with({ubuntu2404(), mint_cfg(), {OWN_FILE, windows_menu_file_text({false, false})}}),
                       {warn(MISSING_ENTRY ": the menu is hidden (GRUB_TIMEOUT=0 in /etc/default/grub)." FIX_OFFERED)},
                       WindowsMenuFix{true, false}},
+        // A file read after Ostrel's own decides: no fix that could not take effect.
+        JudgementCase{"later_file_decides",
+                      machine_with({ubuntu2404(), mint_cfg(),
+                                    {OWN_FILE, windows_menu_file_text({true, false})},
+                                    {GRUB_DEFAULTS_DIR + QStringLiteral("/zzz-local.cfg"),
+                                     "GRUB_DISABLE_OS_PROBER=true\n"}}),
+                      {warn(MISSING_ENTRY ": os-prober is switched off (GRUB_DISABLE_OS_PROBER=true in "
+                                          "/etc/default/grub.d/zzz-local.cfg). → /etc/default/grub.d/zzz-local.cfg is "
+                                          "read after the settings file Ostrel would write (update-grub reads "
+                                          "/etc/default/grub.d in the order of the names), so that file could not "
+                                          "mend this and Ostrel offers no fix: change the setting in "
+                                          "/etc/default/grub.d/zzz-local.cfg, then press 3.")},
+                      std::nullopt},
+        // Bytes, not letters: "zz.cfg" and a name that starts beyond ASCII sort after "zz-".
+        JudgementCase{"non_ascii_name_decides",
+                      machine_with({{MAIN, "GRUB_DISABLE_OS_PROBER=false\nGRUB_TIMEOUT_STYLE=menu\n"},
+                                    {GRUB_DEFAULTS_DIR + QStringLiteral("/\u00e9cran.cfg"), "GRUB_TIMEOUT=0\n"}}),
+                      {warn(MISSING_ENTRY ": the menu is hidden (GRUB_TIMEOUT=0 in /etc/default/grub.d/\u00e9cran.cfg). "
+                                          "→ /etc/default/grub.d/\u00e9cran.cfg is read after the settings file Ostrel "
+                                          "would write (update-grub reads /etc/default/grub.d in the order of the "
+                                          "names), so that file could not mend this and Ostrel offers no fix: change "
+                                          "the setting in /etc/default/grub.d/\u00e9cran.cfg, then press 3.")},
+                      std::nullopt},
+        // A file read before Ostrel's own is mended by it.
+        JudgementCase{"earlier_file_is_mended",
+                      machine_with({ubuntu2404(), mint_cfg(),
+                                    {GRUB_DEFAULTS_DIR + QStringLiteral("/90_local.cfg"), "GRUB_DISABLE_OS_PROBER=true\n"}}),
+                      {warn(MISSING_ENTRY ": os-prober is switched off (GRUB_DISABLE_OS_PROBER=true in "
+                                          "/etc/default/grub.d/90_local.cfg); the menu is hidden (GRUB_TIMEOUT_STYLE="
+                                          "hidden in /etc/default/grub, GRUB_TIMEOUT=0 in /etc/default/grub)."
+                                          FIX_OFFERED)},
+                      WindowsMenuFix{true, false}},
         JudgementCase{"menu_offers_windows",
                       with_grub_cfg(machine_with({ubuntu2404()}), true, std::nullopt),
                       {{"The GRUB menu offers Windows.\n", "ok"}},
