@@ -85,7 +85,19 @@ GrubDefaultsFiles read_grub_defaults_files(const QString &root)
             read.unreadable = QStringLiteral("%1 could not be read (%2)").arg(path, file.errorString());
             return false;
         }
-        read.files.append({path, decode_locale(file.readAll())});
+        // A settings file of a few lines, never a stream: bounded like the other readers.
+        const QByteArray bytes = file.read(GRUB_SETTINGS_MAX_BYTES + 1);
+        if (file.error() != QFileDevice::NoError) {
+            read.unreadable = QStringLiteral("%1 could not be read (%2)").arg(path, file.errorString());
+            return false;
+        }
+        if (bytes.size() > GRUB_SETTINGS_MAX_BYTES) {
+            read.unreadable = QStringLiteral("%1 could not be read (it is larger than %2 MiB)")
+                                  .arg(path)
+                                  .arg(GRUB_SETTINGS_MAX_BYTES / (1024 * 1024));
+            return false;
+        }
+        read.files.append({path, decode_locale(bytes)});
         return true;
     };
     // grub-mkconfig: "if test -f /etc/default/grub; then . /etc/default/grub; fi"

@@ -18,6 +18,10 @@ struct GrubDefaultsFile {
     QString text;
 };
 
+// A settings file larger than this is not read (a link to /dev/zero would
+// otherwise be read until memory runs out).
+inline constexpr qint64 GRUB_SETTINGS_MAX_BYTES = 16 * 1024 * 1024;
+
 // The files in the order they are sourced. A file that cannot be read ends
 // the list: what it sets, and so what every later file's settings amount to, is unknown.
 struct GrubDefaultsFiles {

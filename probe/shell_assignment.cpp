@@ -35,7 +35,13 @@ struct Word {
     QString literal;
 };
 
-qsizetype skip_double_quoted(const QString &s, qsizetype i);
+// Quotes and substitutions inside each other deeper than this are not
+// followed: the line reads as one that ends inside them, so nothing on it is
+// taken for known (a line of 50,000 nested "$( would otherwise overflow the
+// stack, these two functions calling each other).
+constexpr int MAX_NESTING = 64;
+
+qsizetype skip_double_quoted(const QString &s, qsizetype i, int depth = 0);
 
 // From just after an opening backquote to just after its closing one; -1 when the line ends first.
 qsizetype skip_backquoted(const QString &s, qsizetype i)
@@ -51,8 +57,10 @@ qsizetype skip_backquoted(const QString &s, qsizetype i)
 
 // From just after "$(" or "${" to just after the bracket that closes it,
 // stepping over the quotes and substitutions inside; -1 when the line ends first.
-qsizetype skip_nested(const QString &s, qsizetype i, QChar open, QChar close)
+qsizetype skip_nested(const QString &s, qsizetype i, QChar open, QChar close, int nesting = 0)
 {
+    if (nesting > MAX_NESTING)
+        return -1;
     int depth = 1;
     while (i >= 0 && i < s.size()) {
         const QChar c = s.at(i);
@@ -62,7 +70,7 @@ qsizetype skip_nested(const QString &s, qsizetype i, QChar open, QChar close)
             i = s.indexOf(QLatin1Char('\''), i + 1);
             i = i < 0 ? -1 : i + 1;
         } else if (c == QLatin1Char('"')) {
-            i = skip_double_quoted(s, i + 1);
+            i = skip_double_quoted(s, i + 1, nesting + 1);
         } else if (c == QLatin1Char('`')) {
             i = skip_backquoted(s, i + 1);
         } else {
@@ -77,8 +85,10 @@ qsizetype skip_nested(const QString &s, qsizetype i, QChar open, QChar close)
 }
 
 // From just after an opening double quote to just after its closing one.
-qsizetype skip_double_quoted(const QString &s, qsizetype i)
+qsizetype skip_double_quoted(const QString &s, qsizetype i, int depth)
 {
+    if (depth > MAX_NESTING)
+        return -1;
     while (i >= 0 && i < s.size()) {
         const QChar c = s.at(i);
         if (c == QLatin1Char('"'))
@@ -88,9 +98,9 @@ qsizetype skip_double_quoted(const QString &s, qsizetype i)
         else if (c == QLatin1Char('`'))
             i = skip_backquoted(s, i + 1);
         else if (c == QLatin1Char('$') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('('))
-            i = skip_nested(s, i + 2, QLatin1Char('('), QLatin1Char(')'));
+            i = skip_nested(s, i + 2, QLatin1Char('('), QLatin1Char(')'), depth + 1);
         else if (c == QLatin1Char('$') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('{'))
-            i = skip_nested(s, i + 2, QLatin1Char('{'), QLatin1Char('}'));
+            i = skip_nested(s, i + 2, QLatin1Char('{'), QLatin1Char('}'), depth + 1);
         else
             ++i;
     }

@@ -74,6 +74,23 @@ TEST(ShellLines, AreReadAsTheShellWouldWithoutRunningAnything)
         EXPECT_EQ(read_shell_line(QString::fromUtf8(c.line)), c.read) << c.line;
 }
 
+// Quotes and substitutions nested deeper than anyone writes them read as a
+// line that cannot be known, instead of overflowing the stack.
+TEST(ShellLines, DeepNestingReadsAsUnknownNotACrash)
+{
+    for (const char *opening : {"\"$(", "${\"", "\"${"}) {
+        SCOPED_TRACE(opening);
+        QString line = QStringLiteral("GRUB_TIMEOUT=");
+        for (int i = 0; i < 50'000; ++i)
+            line += QLatin1String(opening);
+        EXPECT_EQ(read_shell_line(line), (ShellLine{Kind::Other, {}, {}, true}));
+    }
+    // A few levels, as real files have them, are still followed to their end.
+    EXPECT_EQ(read_shell_line(QStringLiteral("GRUB_DISTRIBUTOR=\"$(echo \"$(lsb_release -i -s)\")\"")),
+              (ShellLine{Kind::Computed, QStringLiteral("GRUB_DISTRIBUTOR"),
+                         QStringLiteral("\"$(echo \"$(lsb_release -i -s)\")\""), false}));
+}
+
 const QString MAIN = GRUB_DEFAULTS_FILE;
 const QString MINT_CFG = GRUB_DEFAULTS_DIR + QStringLiteral("/50_linuxmint.cfg");
 const QString INIT_SELECT = GRUB_DEFAULTS_DIR + QStringLiteral("/init-select.cfg");
@@ -244,6 +261,21 @@ TEST(GrubDefaultsFiles, MissingFilesAreNotUnreadable)
     read = read_grub_defaults_files(root.dir.path());
     EXPECT_EQ(root.paths(read), QStringList{GRUB_DEFAULTS_DIR + "/50_linuxmint.cfg"});
     EXPECT_TRUE(read.dir_exists);
+}
+
+// A settings file that is a link to an endless device is read no further than
+// the bound, and is then unreadable, not an out-of-memory end.
+TEST(GrubDefaultsFiles, AnEndlessFileIsUnreadableNotReadForever)
+{
+    SettingsRoot root;
+    root.write(GRUB_DEFAULTS_FILE, "GRUB_TIMEOUT=5\n");
+    root.write(GRUB_DEFAULTS_DIR + QStringLiteral("/50_linuxmint.cfg"), "GRUB_DISABLE_OS_PROBER=false\n");
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/dev/zero"), root.dir.path() + GRUB_DEFAULTS_DIR + QStringLiteral("/60_zero.cfg")));
+    const GrubDefaultsFiles read = read_grub_defaults_files(root.dir.path());
+    EXPECT_EQ(root.paths(read), (QStringList{GRUB_DEFAULTS_FILE, GRUB_DEFAULTS_DIR + "/50_linuxmint.cfg"}));
+    EXPECT_EQ(read.unreadable,
+              QStringLiteral("/etc/default/grub.d/60_zero.cfg could not be read (it is larger than 16 MiB)"));
 }
 
 // A file that cannot be read ends the list: what it sets is unknown.
