@@ -149,10 +149,12 @@ private:
             return result;
         }
         for (OutputFile &file : outputs_) {
-            if (file.channel == OutputChannel::Out)
-                result.out = decode_output(read_new(file, false));
-            else if (file.channel == OutputChannel::Err)
-                result.err = decode_output(read_new(file, false));
+            if (file.channel == OutputChannel::Report)
+                continue;
+            QByteArray bytes = read_new(file, false);
+            (file.channel == OutputChannel::Out ? result.out : result.err) = decode_output(bytes);
+            if (options_.keep_bytes)
+                (file.channel == OutputChannel::Out ? result.out_bytes : result.err_bytes) = std::move(bytes);
         }
         return result;
     }

@@ -27,6 +27,10 @@ struct ProcessResult {
     int code = 0;
     QString out;
     QString err;
+    // The same outputs as the bytes the child wrote, with ProcessOptions::keep_bytes:
+    // for answers that must be matched byte for byte (a name may hold a CR).
+    QByteArray out_bytes;
+    QByteArray err_bytes;
     QString failure; // what went wrong, for StartFailed, KillFailed and Stuck
     // The command ended, but processes it started were still running when we
     // stopped reading (after `linger`): what they print later is not in `out`.
@@ -65,6 +69,8 @@ struct ProcessOptions {
     bool inherit_output = false;
     // Variables the child gets on top of our environment ("LC_ALL", "C").
     QList<QPair<QByteArray, QByteArray>> environment;
+    // Also keeps the outputs as bytes (ProcessResult::out_bytes, err_bytes).
+    bool keep_bytes = false;
 };
 
 // Starts argv[0] through PATH without a shell (the same lookup as which()),

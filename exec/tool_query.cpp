@@ -35,10 +35,11 @@ void set_query_timeout(std::chrono::milliseconds timeout)
 }
 
 std::optional<ProcessResult> query_tool(const QStringList &argv,
-                                        const QList<QPair<QByteArray, QByteArray>> &environment)
+                                        const QList<QPair<QByteArray, QByteArray>> &environment, bool keep_bytes)
 {
     ProcessOptions options;
     options.environment = environment;
+    options.keep_bytes = keep_bytes;
     options.timeout = query_timeout();
     // A query runs with our own rights, so the kill is never refused; only
     // a child stuck in the kernel can outlast it, and then not for long.

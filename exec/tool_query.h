@@ -37,6 +37,8 @@ void set_query_timeout(std::chrono::milliseconds timeout);
 
 // A short read-only query run to its end on the calling thread, bounded by
 // query_timeout(), without logging. nullopt when the tool is not installed.
-// `environment`: variables the tool gets on top of ours.
+// `environment`: variables the tool gets on top of ours; `keep_bytes`: the
+// outputs also as bytes (ProcessResult::out_bytes, err_bytes).
 std::optional<ProcessResult> query_tool(const QStringList &argv,
-                                        const QList<QPair<QByteArray, QByteArray>> &environment = {});
+                                        const QList<QPair<QByteArray, QByteArray>> &environment = {},
+                                        bool keep_bytes = false);

@@ -1,23 +1,33 @@
 #include "probe/dpkg_search_errors.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "exec/text_decode.h"
 
 namespace {
 
-const QString UNMATCHED_PREFIX = QStringLiteral("dpkg-query: no path found matching pattern ");
+const QByteArray UNMATCHED_PREFIX = "dpkg-query: no path found matching pattern ";
+
+bool holds_at(const QByteArray &bytes, qsizetype pos, const QByteArray &part)
+{
+    return pos + part.size() <= bytes.size() &&
+           std::memcmp(bytes.constData() + pos, part.constData(), static_cast<size_t>(part.size())) == 0;
+}
 
 // The longest pattern whose line starts at `pos`: of "/etc/grub.d/1" and
 // "/etc/grub.d/1\n2", the line "...pattern /etc/grub.d/1\n2\n" names the second.
-qsizetype unmatched_line_at(const QString &err, qsizetype pos, const QStringList &by_length, QString *pattern)
+qsizetype unmatched_line_at(const QByteArray &err, qsizetype pos, const QList<QByteArray> &by_length,
+                            QByteArray *pattern)
 {
-    if (!QStringView(err).mid(pos).startsWith(UNMATCHED_PREFIX))
+    if (!holds_at(err, pos, UNMATCHED_PREFIX))
         return -1;
     const qsizetype name_start = pos + UNMATCHED_PREFIX.size();
-    for (const QString &candidate : by_length) {
-        if (!QStringView(err).mid(name_start).startsWith(candidate))
+    for (const QByteArray &candidate : by_length) {
+        if (!holds_at(err, name_start, candidate))
             continue;
         const qsizetype end = name_start + candidate.size();
-        if (end == err.size() || err.at(end) == QLatin1Char('\n')) {
+        if (end == err.size() || err.at(end) == '\n') {
             *pattern = candidate;
             return std::min(end + 1, err.size());
         }
@@ -27,26 +37,26 @@ qsizetype unmatched_line_at(const QString &err, qsizetype pos, const QStringList
 
 } // namespace
 
-DpkgSearchErrors read_dpkg_search_errors(const QString &err, const QStringList &patterns)
+DpkgSearchErrors read_dpkg_search_errors(const QByteArray &err, const QList<QByteArray> &patterns)
 {
-    QStringList by_length = patterns;
+    QList<QByteArray> by_length = patterns;
     std::stable_sort(by_length.begin(), by_length.end(),
-                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+                     [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
 
     DpkgSearchErrors errors;
     qsizetype pos = 0;
     while (pos < err.size()) {
-        QString pattern;
+        QByteArray pattern;
         const qsizetype next = unmatched_line_at(err, pos, by_length, &pattern);
         if (next >= 0) {
             errors.unmatched << pattern;
             pos = next;
             continue;
         }
-        qsizetype end = err.indexOf(QLatin1Char('\n'), pos);
+        qsizetype end = err.indexOf('\n', pos);
         if (end < 0)
             end = err.size();
-        const QString line = err.mid(pos, end - pos).trimmed();
+        const QString line = decode_output(err.mid(pos, end - pos)).trimmed();
         if (!line.isEmpty()) {
             errors.other = line;
             return errors;

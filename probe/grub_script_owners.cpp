@@ -4,17 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include <QFile>
-#include <QSet>
 
 #include "exec/text_decode.h"
 #include "exec/tool_query.h"
@@ -44,52 +39,21 @@ QStringList dpkg_search_argv(const QStringList &paths)
     return argv;
 }
 
-// Runs the queries on a few threads of their own and waits for all of them.
 // dpkg's answers are read by their English words ("no path found matching
 // pattern"); on a desktop in another language they would be translated and
-// every unowned script taken for a failure.
+// every unowned script taken for a failure. They are read as the bytes dpkg
+// wrote: it names each pattern byte for byte, a CR in a name included.
 std::optional<ProcessResult> query_dpkg(const QStringList &argv)
 {
-    return query_tool(argv, {{QByteArrayLiteral("LC_ALL"), QByteArrayLiteral("C")}});
+    return query_tool(argv, {{QByteArrayLiteral("LC_ALL"), QByteArrayLiteral("C")}}, true);
 }
 
-// Each dpkg reads the whole package database, partly waiting on the disk, so
-// even on two cores four of them overlap well. Nothing is shared but the
-// atomic index and each query's own result slot.
-std::vector<std::optional<ProcessResult>> query_side_by_side(const QList<QStringList> &queries)
+QList<QByteArray> encoded_patterns(const QStringList &paths)
 {
-    const size_t count = static_cast<size_t>(queries.size());
-    std::vector<std::optional<ProcessResult>> results(count);
-    std::vector<std::exception_ptr> failures(count);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < count; i = next++) {
-            try {
-                results[i] = query_dpkg(queries.at(static_cast<qsizetype>(i)));
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-
-    const size_t width = std::min<size_t>(count, std::max(4U, std::thread::hardware_concurrency()));
-    std::vector<std::thread> helpers;
-    for (size_t i = 1; i < width; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error &) {
-            break; // fewer threads; this one does the rest
-        }
-    }
-    work();
-    for (std::thread &helper : helpers)
-        helper.join();
-
-    for (const std::exception_ptr &failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-    return results;
+    QList<QByteArray> patterns;
+    for (const QString &path : paths)
+        patterns << QFile::encodeName(dpkg_search_argument(path));
+    return patterns;
 }
 
 QString first_line_of(const QString &text)
@@ -101,54 +65,31 @@ QString first_line_of(const QString &text)
     return {};
 }
 
-// The patterns `dpkg -S {patterns}` names as matching nothing. Exit 0: it
-// owns every path. Exit 1 is an answer only when dpkg says nothing but its
-// "no path found" lines: a lost file list gives exit 1 and a warning, and then
-// every path of that package reads as unmatched, 00_header and 10_linux among
-// them. Any other status (2 for a broken database, minus a signal), or exit 1
-// with other text, is no answer at all and must never make a stock script foreign.
-QStringList unmatched_patterns(const ProcessResult &result, const QStringList &patterns)
+// The paths `dpkg -S {paths}` names as matching nothing. Exit 0: it owns
+// every path. Exit 1 is an answer only when dpkg says nothing but its "no path
+// found" lines, one for at least one path asked: a lost file list gives exit 1
+// and a warning, and then every path of that package reads as unmatched,
+// 00_header and 10_linux among them. Any other status (2 for a broken
+// database, minus a signal), or exit 1 with other text or none, is no answer
+// at all and must never make a stock script foreign.
+QStringList unmatched_paths(const ProcessResult &result, const QStringList &paths)
 {
     if (result.code == 0)
         return {};
     if (result.code != 1)
         throw DpkgQueryError(result.code, first_line_of(result.err));
-    const DpkgSearchErrors errors = read_dpkg_search_errors(result.err, patterns);
+    const QList<QByteArray> patterns = encoded_patterns(paths);
+    const DpkgSearchErrors errors = read_dpkg_search_errors(result.err_bytes, patterns);
     if (!errors.other.isEmpty())
         throw DpkgQueryError(result.code, errors.other);
-    return errors.unmatched;
-}
-
-// The answer of a call about one path alone: not owned only when dpkg exited 1
-// naming that path and nothing else.
-bool path_unowned(const ProcessResult &result, const QString &path)
-{
-    const QString pattern = dpkg_search_argument(path);
-    const QStringList unmatched = unmatched_patterns(result, {pattern});
-    if (result.code == 0)
-        return false;
-    if (unmatched != QStringList{pattern})
-        throw DpkgQueryError(result.code, first_line_of(result.err));
-    return true;
-}
-
-// A call about several paths: whether some path is not owned. What it names is
-// read only to refuse on a warning; which paths are not owned is asked again.
-bool some_path_unowned(const ProcessResult &result, const QStringList &paths)
-{
-    QStringList patterns;
-    for (const QString &path : paths)
-        patterns << dpkg_search_argument(path);
-    unmatched_patterns(result, patterns);
-    return result.code == 1;
-}
-
-// dpkg prints "grub-common: /etc/grub.d/10_linux" (or "diversion by x from:
-// /path") for each path it knows. Only a guess at which paths are owned:
-// the answer itself always comes from exit statuses.
-bool printed_as_owned(const QString &out, const QString &path)
-{
-    return (out + QLatin1Char('\n')).contains(QStringLiteral(": ") + path + QLatin1Char('\n'));
+    if (errors.unmatched.isEmpty())
+        throw DpkgQueryError(result.code, QString());
+    QStringList unmatched;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (errors.unmatched.contains(patterns[i]))
+            unmatched << paths[i];
+    }
+    return unmatched;
 }
 
 } // namespace
@@ -220,8 +161,7 @@ std::optional<QStringList> unowned_paths_one_by_one(const QStringList &paths)
         const auto result = query_dpkg(dpkg_search_argv({path}));
         if (!result)
             return std::nullopt;
-        if (path_unowned(*result, path))
-            unowned << path;
+        unowned << unmatched_paths(*result, {path});
     }
     return unowned;
 }
@@ -233,55 +173,5 @@ std::optional<QStringList> unowned_paths(const QStringList &paths)
     const auto all = query_dpkg(dpkg_search_argv(paths));
     if (!all)
         return std::nullopt;
-    if (paths.size() == 1)
-        return path_unowned(*all, paths.front()) ? paths : QStringList();
-    if (!some_path_unowned(*all, paths))
-        return QStringList();
-
-    // One call for the paths dpkg named, which then normally exits 0, and one
-    // call per other path, all side by side.
-    QStringList likely_owned;
-    QStringList suspects;
-    for (const QString &path : paths)
-        (printed_as_owned(all->out, path) ? likely_owned : suspects) << path;
-
-    QList<QStringList> queries;
-    if (!likely_owned.isEmpty())
-        queries << dpkg_search_argv(likely_owned);
-    for (const QString &path : suspects)
-        queries << dpkg_search_argv({path});
-    const auto results = query_side_by_side(queries);
-    if (std::any_of(results.begin(), results.end(), [](const auto &result) { return !result.has_value(); }))
-        return std::nullopt;
-
-    QSet<QString> unowned;
-    const size_t first_suspect = likely_owned.isEmpty() ? 0 : 1;
-    for (qsizetype i = 0; i < suspects.size(); ++i) {
-        if (path_unowned(*results[first_suspect + static_cast<size_t>(i)], suspects[i]))
-            unowned.insert(suspects[i]);
-    }
-    if (likely_owned.size() == 1) {
-        if (path_unowned(*results[0], likely_owned.front()))
-            unowned.insert(likely_owned.front());
-    } else if (!likely_owned.isEmpty() && some_path_unowned(*results[0], likely_owned)) {
-        // The guess was wrong: ask about each one.
-        QList<QStringList> singles;
-        for (const QString &path : likely_owned)
-            singles << dpkg_search_argv({path});
-        const auto single_results = query_side_by_side(singles);
-        for (qsizetype i = 0; i < likely_owned.size(); ++i) {
-            const auto &result = single_results[static_cast<size_t>(i)];
-            if (!result)
-                return std::nullopt;
-            if (path_unowned(*result, likely_owned[i]))
-                unowned.insert(likely_owned[i]);
-        }
-    }
-
-    QStringList ordered;
-    for (const QString &path : paths) {
-        if (unowned.contains(path))
-            ordered << path;
-    }
-    return ordered;
+    return unmatched_paths(*all, paths);
 }

@@ -50,16 +50,15 @@ private:
     QString first_error_line_;
 };
 
-// The paths of `paths` for which `dpkg -S {path}` exits with 1 and says only
-// that no path matches, in the order given; nullopt when dpkg is not installed.
-// Throws DpkgQueryError when a call exits with anything but 0 or 1, or with 1
-// and any other text, and ToolStartError when dpkg is there but cannot be started.
+// The paths of `paths` that no installed package owns, in the order given;
+// nullopt when dpkg is not installed. Throws DpkgQueryError when the call exits
+// with anything but 0 or 1, or with 1 and any text but dpkg's "no path found"
+// lines (or none of them), and ToolStartError when dpkg is there but cannot be
+// started.
 //
-// One call asks about all paths together (exit 0: every path is owned); only
-// when it exits 1 are the paths asked about one by one, side by side, guided by
-// what that call printed but never trusting it: a path counts as owned only
-// when a call that included it exited 0, and as not owned only when a call
-// about it alone exited 1 naming it as matching nothing.
+// One call asks about all paths together: exit 0, every path is owned; exit 1,
+// the paths its "no path found" lines name, matched byte for byte with the
+// patterns asked, are not owned, and the others are.
 std::optional<QStringList> unowned_paths(const QStringList &paths);
 
 // The same answer from one `dpkg -S` per path, one after another: the plain

@@ -152,14 +152,42 @@ TEST(HostDpkg, FastAnswerIsThePerPathAnswer)
     const QString owned2 = QStringLiteral("/usr/bin/dpkg-query");
     const QString stray1 = QStringLiteral("/etc/grub.d/ostrel-no-such-script");
     const QString stray2 = QStringLiteral("/usr/bin/ostrel-no-such-tool");
+    // A CR or a line break in a name is part of it: "/usr/bin/dpkg\r" is no file of dpkg's.
+    const QString stray_cr = QStringLiteral("/usr/bin/dpkg\r");
+    const QString stray_lf = QStringLiteral("/usr/bin/dpkg\n/usr/bin/dpkg-query");
     const QList<QStringList> sets = {
-        {}, {owned1}, {stray1}, {owned1, owned2}, {owned1, stray1, owned2}, {stray2, owned1, stray1}, {stray1, stray2},
+        {},
+        {owned1},
+        {stray1},
+        {owned1, owned2},
+        {owned1, stray1, owned2},
+        {stray2, owned1, stray1},
+        {stray1, stray2},
+        {stray_cr, owned1, stray_lf, owned2},
+        {stray_cr},
     };
     for (const QStringList &paths : sets) {
         const auto fast = unowned_paths(paths);
         ASSERT_TRUE(fast.has_value());
         EXPECT_EQ(*fast, unowned_paths_one_by_one(paths)) << paths.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// A foreign script whose name holds a CR is named foreign, not taken for a
+// damaged package database (dpkg names it byte for byte; decoded text would
+// have turned the CR into a line break).
+TEST(HostDpkg, AScriptNamedWithACarriageReturnIsForeign)
+{
+    if (!which(QStringLiteral("dpkg")))
+        GTEST_SKIP() << "needs dpkg on the host";
+    QTemporaryDir dir;
+    for (const char *name : {"06_boot\rrepair", "07_x\r", "08_a\nb"})
+        put_file(dir.filePath(QString::fromUtf8(name)));
+    const GrubScriptsSurvey survey = survey_grub_scripts(dir.path());
+    EXPECT_EQ(survey.refusal.value_or(QString()), QString());
+    const QStringList expected = under_grub_d({"06_boot\rrepair", "07_x\r", "08_a\nb"});
+    EXPECT_EQ(survey.foreign, expected);
+    EXPECT_EQ(unowned_paths_one_by_one(list_grub_scripts(dir.path()).paths), expected);
 }
 
 // ---- the host's real dpkg on a damaged copy of its database ---------------
@@ -267,7 +295,9 @@ const QStringList TWELVE =
     under_grub_d({"00_header", "05_debian_theme", "06_bootrepair", "10_linux", "20_linux_xen", "25_custom_x",
                   "30_os-prober", "30_uefi-firmware", "35_fwupd", "40_custom", "41_custom", "99_last"});
 
-TEST_F(StubDpkg, HonestOutputAsksOnceWhenAllOwnedAndOnlyAboutSuspectsOtherwise)
+// dpkg names each unowned pattern byte for byte, so one call about all paths
+// tells the owned from the unowned, however many are foreign.
+TEST_F(StubDpkg, OneCallTellsTheOwnedFromTheUnowned)
 {
     install({}, "printf 'pkg: %s\\n' \"$p\"");
     EXPECT_EQ(unowned_paths(TWELVE), QStringList());
@@ -277,7 +307,7 @@ TEST_F(StubDpkg, HonestOutputAsksOnceWhenAllOwnedAndOnlyAboutSuspectsOtherwise)
     const QStringList foreign{TWELVE[2], TWELVE[5]};
     install(foreign, "case \"$p\" in *06_*|*25_*) ;; *) printf 'pkg: %s\\n' \"$p\" ;; esac");
     EXPECT_EQ(unowned_paths(TWELVE), foreign);
-    EXPECT_EQ(call_sizes(), (QList<int>{1, 1, 10, 12}));
+    EXPECT_EQ(call_sizes(), (QList<int>{12}));
 }
 
 // dpkg's answers are read by their English words: on a desktop in another
@@ -370,14 +400,6 @@ TEST_F(StubDpkg, ExitStatusDecidesBetweenAnswerAndRefusal)
          {},
          -9,
          "dpkg -S was killed by signal 9" + refusal_tail + "dpkg printed no error message."},
-        // The call about all paths answers 1; asked alone, 10_linux's file list is missing.
-        {"a later call fails",
-         "[ $# -gt 1 ] && exit 1\ncase \"$1\" in *10_linux) echo \"dpkg-query: files list file for package "
-         "'grub-common' is missing\" >&2; exit 2 ;; esac\nexit 0\n",
-         {},
-         2,
-         "dpkg -S failed with exit status 2" + refusal_tail +
-             "dpkg said: dpkg-query: files list file for package 'grub-common' is missing"},
         // What dpkg 1.21.22 printed on a copy of this host's database without grub-common.list.
         {"file list missing",
          "echo \"dpkg-query: warning: files list file for package 'grub-common' missing; assuming package has no "
@@ -446,14 +468,6 @@ TEST_F(StubDpkg, DpkgThatCannotStartEndsTheSurveyWithToolStartError)
     const QString dpkg = m.bin_dir() + QStringLiteral("/dpkg");
     put_file(dpkg, "#!/nonexistent/interpreter\n");
     QFile::setPermissions(dpkg, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_THROW(unowned_paths(TWELVE), ToolStartError);
-
-    // The first call runs, then dpkg breaks: the failure of a call made side by side still arrives.
-    const QString broken = m.root_path(QStringLiteral("/broken-dpkg"));
-    put_file(broken, "#!/nonexistent/interpreter\n");
-    QFile::setPermissions(broken, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    m.stub_script(QStringLiteral("dpkg"),
-                  "/bin/cp " + shell_quote(broken).toUtf8() + " \"$0.new\"\n/bin/mv \"$0.new\" \"$0\"\nexit 1\n");
     EXPECT_THROW(unowned_paths(TWELVE), ToolStartError);
 }
 

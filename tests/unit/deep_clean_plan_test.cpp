@@ -140,16 +140,19 @@ TEST(DeepCleanRefusalTexts, DpkgFailureNamesStatusAndFirstErrorLine)
         EXPECT_EQ(deep_clean_dpkg_failed_message(c.code, c.line), c.text);
 }
 
-// dpkg 1.21 names each pattern as it received it, escapes and line breaks kept.
+// dpkg 1.21 names each pattern byte for byte as it received it, escapes, line
+// breaks and carriage returns kept (dpkg 1.21.22, read on this machine:
+// "dpkg -S $'/etc/grub.d/06\rx'" wrote the CR as it was).
 TEST(DpkgSearchErrors, OnlyNoPathFoundLinesAboutThePatternsAskedAreAnAnswer)
 {
-    const QString missing_list = QStringLiteral("dpkg-query: warning: files list file for package 'grub-common' "
-                                                "missing; assuming package has no files currently installed");
-    const QString none = QStringLiteral("dpkg-query: no path found matching pattern ");
-    const QStringList asked{"/etc/grub.d/1", "/etc/grub.d/1\n2", "/etc/grub.d/1\\*", "/etc/grub.d/06_x"};
+    const QByteArray missing_list = "dpkg-query: warning: files list file for package 'grub-common' missing; "
+                                    "assuming package has no files currently installed";
+    const QByteArray none = "dpkg-query: no path found matching pattern ";
+    const QList<QByteArray> asked{"/etc/grub.d/1",    "/etc/grub.d/1\n2",  "/etc/grub.d/1\\*",
+                                  "/etc/grub.d/06_x", "/etc/grub.d/06\rx", "/etc/grub.d/07\r"};
     const struct {
-        QString err;
-        QStringList unmatched;
+        QByteArray err;
+        QList<QByteArray> unmatched;
         QString other;
     } cases[] = {
         {"", {}, ""},
@@ -158,10 +161,13 @@ TEST(DpkgSearchErrors, OnlyNoPathFoundLinesAboutThePatternsAskedAreAnAnswer)
         {none + "/etc/grub.d/1\\*\n" + none + "/etc/grub.d/1\n2\n" + none + "/etc/grub.d/1\n",
          {"/etc/grub.d/1\\*", "/etc/grub.d/1\n2", "/etc/grub.d/1"},
          ""},
-        {missing_list + "\n" + none + "/etc/grub.d/06_x\n", {}, missing_list},
-        {none + "/etc/grub.d/06_x\n" + missing_list + "\n", {"/etc/grub.d/06_x"}, missing_list},
-        {none + "/etc/grub.d/99_other\n", {}, none + "/etc/grub.d/99_other"},
-        {none + "/etc/grub.d/06_x trailing\n", {}, none + "/etc/grub.d/06_x trailing"},
+        {none + "/etc/grub.d/06\rx\n" + none + "/etc/grub.d/07\r\n", {"/etc/grub.d/06\rx", "/etc/grub.d/07\r"}, ""},
+        // A CR that dpkg did not write is not the pattern asked.
+        {none + "/etc/grub.d/06\nx\n", {}, QString::fromLatin1(none) + "/etc/grub.d/06"},
+        {missing_list + "\n" + none + "/etc/grub.d/06_x\n", {}, QString::fromLatin1(missing_list)},
+        {none + "/etc/grub.d/06_x\n" + missing_list + "\n", {"/etc/grub.d/06_x"}, QString::fromLatin1(missing_list)},
+        {none + "/etc/grub.d/99_other\n", {}, QString::fromLatin1(none) + "/etc/grub.d/99_other"},
+        {none + "/etc/grub.d/06_x trailing\n", {}, QString::fromLatin1(none) + "/etc/grub.d/06_x trailing"},
         {"\n" + none + "/etc/grub.d/06_x\n\n", {"/etc/grub.d/06_x"}, ""},
     };
     for (const auto &c : cases) {
