@@ -45,7 +45,9 @@ class InternalMintEntry : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(InternalMintEntry, IsChosenAlikeForTheSnapshotAndDiagnose)
 {
     const QString output = QString::fromUtf8(tool_output_fixture(QStringLiteral("efibootmgr/") + GetParam().fixture));
-    const FirmwareEntry *entry = internal_mint_entry(parse_efibootmgr_listing(output), GetParam().devices);
+    // The entry points into the listing, which must outlive it.
+    const FirmwareBoot listing = parse_efibootmgr_listing(output);
+    const FirmwareEntry *entry = internal_mint_entry(listing, GetParam().devices);
     EXPECT_EQ(entry ? std::optional<QString>(entry->num) : std::nullopt, GetParam().entry);
     const NvramSnapshot snapshot = parse_nvram_boot_order(output, GetParam().devices);
     EXPECT_EQ(snapshot.ubuntu_num, GetParam().entry);
