@@ -56,11 +56,13 @@ CommandSequence deep_clean_sequence(const QStringList &foreign, const QString &e
     // -T: an existing boot-grub-old (a retry after a failed run) is renamed to
     // boot-grub-old.~N~, never moved into.
     if (old_grub == OldGrub::Present) {
-        steps.append({QStringLiteral("Set aside the old /boot/grub"),
-                      {QStringLiteral("mv"), QStringLiteral("-T"), numbered, OLD_GRUB_DIR,
-                       DEEP_CLEAN_BACKUP + QStringLiteral("/boot-grub-old")}});
+        // Across file systems (a /boot of its own) mv copies, then deletes.
+        steps.append(boot_path_step(QStringLiteral("Set aside the old /boot/grub"),
+                                    {QStringLiteral("mv"), QStringLiteral("-T"), numbered, OLD_GRUB_DIR,
+                                     DEEP_CLEAN_BACKUP + QStringLiteral("/boot-grub-old")}));
     }
-    steps.append({QStringLiteral("Reinstall GRUB (recreates /boot/grub)"), boot_tools::grub_install_internal(esp)});
+    steps.append(boot_path_step(QStringLiteral("Reinstall GRUB (recreates /boot/grub)"),
+                                boot_tools::grub_install_internal(esp)));
     steps.append({QStringLiteral("Regenerate the boot menu"), boot_tools::update_grub()});
     return steps;
 }

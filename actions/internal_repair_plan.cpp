@@ -86,12 +86,12 @@ QString post_upgrade_next_step_note()
 
 CommandSequence reinstall_internal_sequence(const QString &esp)
 {
-    return {{QStringLiteral("grub-install (internal ESP)"), boot_tools::grub_install_internal(esp)},
+    return {boot_path_step(QStringLiteral("grub-install (internal ESP)"), boot_tools::grub_install_internal(esp)),
             {QStringLiteral("update-grub"), boot_tools::update_grub()}};
 }
 
 CommandSequence post_upgrade_sequence(const QString &esp)
 {
-    return {{QStringLiteral("Reinstall GRUB to internal ESP"), boot_tools::grub_install_internal(esp)},
+    return {boot_path_step(QStringLiteral("Reinstall GRUB to internal ESP"), boot_tools::grub_install_internal(esp)),
             {QStringLiteral("Rebuild boot menu"), boot_tools::update_grub()}};
 }

@@ -33,7 +33,8 @@ constexpr qsizetype RESTORE_STEP = 3;
 CommandSequence portable_install_sequence(const QString &esp, const NvramSnapshot &snapshot,
                                           const std::optional<QString> &esp_by_id)
 {
-    CommandSequence steps{{QStringLiteral("grub-install --removable"), boot_tools::grub_install_removable(esp)},
+    CommandSequence steps{boot_path_step(QStringLiteral("grub-install --removable"),
+                                         boot_tools::grub_install_removable(esp)),
                           {QStringLiteral("update-grub"), boot_tools::update_grub()},
                           grub_answers_step(esp_by_id)};
     if (const std::optional<QString> order = boot_order_to_restore(snapshot))

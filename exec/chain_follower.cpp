@@ -116,18 +116,23 @@ private:
             streams_ = {};
             worker_.started(event.index, step);
             return;
+        case Kind::Waiting:
+            worker_.waiting(step, streams_);
+            return;
         case Kind::Exited:
         case Kind::NotFound:
         case Kind::TimedOut:
         case Kind::Stuck:
         case Kind::Failed:
+        case Kind::Abandoned:
             break;
         }
-        const Outcome outcome = event.kind == Kind::Exited     ? Outcome::Exited
-                                : event.kind == Kind::NotFound ? Outcome::NotFound
-                                : event.kind == Kind::TimedOut ? Outcome::TimedOut
-                                : event.kind == Kind::Stuck    ? Outcome::Stuck
-                                                               : Outcome::StartFailed;
+        const Outcome outcome = event.kind == Kind::Exited      ? Outcome::Exited
+                                : event.kind == Kind::NotFound  ? Outcome::NotFound
+                                : event.kind == Kind::TimedOut  ? Outcome::TimedOut
+                                : event.kind == Kind::Stuck     ? Outcome::Stuck
+                                : event.kind == Kind::Abandoned ? Outcome::Abandoned
+                                                                : Outcome::StartFailed;
         worker_.ended(step, outcome, event.code, event.left_running, event.failure, streams_,
                       report_.steps[event.index], report_.all_ok);
         running_ = -1;

@@ -1,7 +1,7 @@
 // ostrel-chain: runs the commands of one confirmed sequence as root, one after
 // another, whatever becomes of the window that started it.
 //
-//   ostrel-chain <timeout ms> <kill grace ms> {run|run-after-success|run-after-previous} <n> <arg>... ...
+//   ostrel-chain <timeout ms> <kill grace ms> [boot-path] {run|run-after-success|run-after-previous} <n> <arg>... ...
 //
 // Each command writes into our standard output and standard error; descriptor 3
 // receives one report line when a command starts and one when it has ended.
@@ -72,6 +72,9 @@ ChainEvent ended(int index, const ProcessResult &result)
     case ProcessResult::Outcome::Stuck:
         event.kind = ChainEvent::Kind::Stuck;
         break;
+    case ProcessResult::Outcome::Abandoned:
+        event.kind = ChainEvent::Kind::Abandoned;
+        break;
     case ProcessResult::Outcome::StartFailed:
     case ProcessResult::Outcome::KillFailed:
         event.kind = ChainEvent::Kind::Failed;
@@ -116,6 +119,7 @@ void say_unreported_failure(const ChainStep &step, const ChainEvent &event, std:
         return;
     case ChainEvent::Kind::Stuck:
     case ChainEvent::Kind::Failed:
+    case ChainEvent::Kind::Abandoned:
         std::fprintf(stderr, "ostrel-chain: %s: %s\n", command.constData(), event.failure.toLocal8Bit().constData());
         return;
     default:
@@ -140,6 +144,19 @@ int run(const ChainPlan &plan, bool reported)
         options.timeout = plan.timeout;
         options.kill_grace = plan.kill_grace;
         options.inherit_output = true;
+        if (step.writes_boot_path) {
+            options.patience = BOOT_PATH_PATIENCE;
+            options.on_patience = [&step, i, &plan, reported] {
+                report({ChainEvent::Kind::Waiting, i, 0, 0, 0, false, {}});
+                if (!reported)
+                    std::fprintf(stderr,
+                                 "ostrel-chain: %s is still running after %gs; it writes the boot path and is not "
+                                 "stopped: waiting for it up to %gs more\n",
+                                 QFile::encodeName(step.argv.value(0)).constData(),
+                                 static_cast<double>(plan.timeout.count()) / 1000.0,
+                                 static_cast<double>(BOOT_PATH_PATIENCE.count()) / 1000.0);
+            };
+        }
         const ProcessResult result = run_process(step.argv, options);
         const ChainEvent event = ended(i, result);
         report(event);
@@ -152,7 +169,8 @@ int run(const ChainPlan &plan, bool reported)
             say_unreported_failure(step, event, plan.timeout);
         // As the window's own runner does: a command that could not be started
         // or stopped leaves the machine in a state the next one was not made for.
-        if (event.kind == ChainEvent::Kind::Stuck || event.kind == ChainEvent::Kind::Failed)
+        if (event.kind == ChainEvent::Kind::Stuck || event.kind == ChainEvent::Kind::Failed ||
+            event.kind == ChainEvent::Kind::Abandoned)
             break;
     }
     if (all_ok)
@@ -171,11 +189,15 @@ int main(int argc, char *argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QFile::decodeName(argv[i]);
+    const QString limits = chain_time_limits_problem(args);
+    if (!limits.isEmpty()) {
+        std::fprintf(stderr, "ostrel-chain: %s\n", limits.toLocal8Bit().constData());
+        return 2;
+    }
     const std::optional<ChainPlan> plan = parse_chain_arguments(args);
     if (!plan) {
-        std::fprintf(stderr,
-                     "usage: ostrel-chain <timeout ms> <kill grace ms> {run|run-after-success|run-after-previous} <n> "
-                     "<arg>... ...\n");
+        std::fprintf(stderr, "usage: ostrel-chain <timeout ms> <kill grace ms> [boot-path] "
+                             "{run|run-after-success|run-after-previous} <n> <arg>... ...\n");
         return 2;
     }
     return run(*plan, reported);

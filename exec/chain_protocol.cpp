@@ -8,8 +8,9 @@ namespace {
 const QString RUN = QStringLiteral("run");
 const QString RUN_AFTER_SUCCESS = QStringLiteral("run-after-success");
 const QString RUN_AFTER_PREVIOUS = QStringLiteral("run-after-previous");
+const QString BOOT_PATH = QStringLiteral("boot-path");
 
-constexpr std::array<std::pair<ChainEvent::Kind, const char *>, 7> KIND_NAMES{{
+constexpr std::array<std::pair<ChainEvent::Kind, const char *>, 9> KIND_NAMES{{
     {ChainEvent::Kind::Start, "start"},
     {ChainEvent::Kind::Exited, "exited"},
     {ChainEvent::Kind::NotFound, "not-found"},
@@ -17,6 +18,8 @@ constexpr std::array<std::pair<ChainEvent::Kind, const char *>, 7> KIND_NAMES{{
     {ChainEvent::Kind::Stuck, "stuck"},
     {ChainEvent::Kind::Failed, "failed"},
     {ChainEvent::Kind::Skipped, "skipped"},
+    {ChainEvent::Kind::Waiting, "waiting"},
+    {ChainEvent::Kind::Abandoned, "abandoned"},
 }};
 
 std::optional<qint64> non_negative(const QString &text)
@@ -35,7 +38,7 @@ ChainPlan chain_plan(const CommandSequence &commands, std::chrono::milliseconds 
 {
     ChainPlan plan{timeout, kill_grace, {}};
     for (const CommandStep &step : commands)
-        plan.steps.append({step.argv, step.only_after_success, step.only_after_previous});
+        plan.steps.append({step.argv, step.only_after_success, step.only_after_previous, step.writes_boot_path});
     return plan;
 }
 
@@ -44,7 +47,7 @@ ChainPlan chain_plan_stopping_at_failure(const CommandSequence &commands, std::c
 {
     ChainPlan plan{timeout, kill_grace, {}};
     for (const CommandStep &step : commands)
-        plan.steps.append({step.argv, !plan.steps.isEmpty(), false});
+        plan.steps.append({step.argv, !plan.steps.isEmpty(), false, step.writes_boot_path});
     return plan;
 }
 
@@ -55,6 +58,8 @@ QStringList chain_arguments(const ChainPlan &plan)
         const QString &when = step.only_after_success    ? RUN_AFTER_SUCCESS
                               : step.only_after_previous ? RUN_AFTER_PREVIOUS
                                                          : RUN;
+        if (step.writes_boot_path)
+            args << BOOT_PATH;
         args << when << QString::number(step.argv.size()) << step.argv;
     }
     return args;
@@ -66,11 +71,14 @@ std::optional<ChainPlan> parse_chain_arguments(const QStringList &args)
         return std::nullopt;
     const std::optional<qint64> timeout = non_negative(args[0]);
     const std::optional<qint64> grace = non_negative(args[1]);
-    if (!timeout || !grace)
+    if (!timeout || !grace || !chain_time_limits_problem(args).isEmpty())
         return std::nullopt;
     ChainPlan plan{std::chrono::milliseconds(*timeout), std::chrono::milliseconds(*grace), {}};
     qsizetype at = 2;
     while (at < args.size()) {
+        const bool writes_boot_path = args[at] == BOOT_PATH;
+        if (writes_boot_path && ++at == args.size())
+            return std::nullopt;
         if (args[at] != RUN && args[at] != RUN_AFTER_SUCCESS && args[at] != RUN_AFTER_PREVIOUS)
             return std::nullopt;
         const bool after_success = args[at] == RUN_AFTER_SUCCESS;
@@ -78,10 +86,27 @@ std::optional<ChainPlan> parse_chain_arguments(const QStringList &args)
         const std::optional<qint64> count = at + 1 < args.size() ? non_negative(args[at + 1]) : std::nullopt;
         if (!count || *count == 0 || *count > args.size() - at - 2)
             return std::nullopt;
-        plan.steps.append({args.mid(at + 2, *count), after_success, after_previous});
+        plan.steps.append({args.mid(at + 2, *count), after_success, after_previous, writes_boot_path});
         at += 2 + *count;
     }
     return plan;
+}
+
+QString chain_time_limits_problem(const QStringList &args)
+{
+    const std::optional<qint64> timeout = non_negative(args.value(0));
+    const std::optional<qint64> grace = non_negative(args.value(1));
+    if (timeout && (*timeout < CHAIN_TIMEOUT_MIN.count() || *timeout > CHAIN_TIMEOUT_MAX.count())) {
+        return QStringLiteral("the time-out must be from %1 to %2 ms, not %3")
+            .arg(CHAIN_TIMEOUT_MIN.count())
+            .arg(CHAIN_TIMEOUT_MAX.count())
+            .arg(*timeout);
+    }
+    if (grace && *grace > CHAIN_KILL_GRACE_MAX.count())
+        return QStringLiteral("the kill grace must be at most %1 ms, not %2")
+            .arg(CHAIN_KILL_GRACE_MAX.count())
+            .arg(*grace);
+    return {};
 }
 
 QByteArray chain_event_line(const ChainEvent &event)

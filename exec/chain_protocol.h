@@ -22,11 +22,20 @@ inline const QString CHAIN_PROGRAM_PATH = QStringLiteral("/usr/libexec/ostrel/os
 
 // A command killed at its time-out gets this long to end before it is given up on.
 inline constexpr std::chrono::milliseconds CHAIN_KILL_GRACE{10'000};
+// How much longer than the time-out a command that writes the boot path is
+// waited for (it is never killed); a real grub-install takes seconds.
+inline constexpr std::chrono::milliseconds BOOT_PATH_PATIENCE{30 * 60'000};
+// The time-outs the chain accepts: none kills every command at once, and far
+// more than a day overflows a clock's time point.
+inline constexpr std::chrono::milliseconds CHAIN_TIMEOUT_MIN{1};
+inline constexpr std::chrono::milliseconds CHAIN_TIMEOUT_MAX{24 * 3'600'000};
+inline constexpr std::chrono::milliseconds CHAIN_KILL_GRACE_MAX{3'600'000};
 
 struct ChainStep {
     QStringList argv;
     bool only_after_success = false;
     bool only_after_previous = false;
+    bool writes_boot_path = false; // waited for past the time-out, never killed
 };
 
 struct ChainPlan {
@@ -36,9 +45,9 @@ struct ChainPlan {
 };
 
 // The chain's arguments (after its program name):
-//   <timeout ms> <kill grace ms> then, for each command,
-//   "run", "run-after-success" or "run-after-previous", the number of
-//   arguments, the arguments.
+//   <timeout ms> <kill grace ms> then, for each command, "boot-path" for one
+//   that writes the boot path, "run", "run-after-success" or
+//   "run-after-previous", the number of arguments, the arguments.
 QStringList chain_arguments(const ChainPlan &plan);
 ChainPlan chain_plan(const CommandSequence &commands, std::chrono::milliseconds timeout,
                      std::chrono::milliseconds kill_grace);
@@ -46,12 +55,18 @@ ChainPlan chain_plan(const CommandSequence &commands, std::chrono::milliseconds 
 // succeeded: a chain that stops at the first failure, as "a && b && c" does.
 ChainPlan chain_plan_stopping_at_failure(const CommandSequence &commands, std::chrono::milliseconds timeout,
                                          std::chrono::milliseconds kill_grace);
-// nullopt when the arguments are not exactly such a list.
+// nullopt when the arguments are not exactly such a list, or a time-out is
+// outside its range.
 std::optional<ChainPlan> parse_chain_arguments(const QStringList &args);
+// Why the two time-outs at the head of `args` are refused ("the time-out must
+// be ..."); empty when they are numbers in their ranges or not numbers at all.
+QString chain_time_limits_problem(const QStringList &args);
 
 // One line of the chain's report.
 struct ChainEvent {
-    enum class Kind { Start, Exited, NotFound, TimedOut, Stuck, Failed, Skipped };
+    // Waiting: a command that writes the boot path passed the time-out and is
+    // waited for; Abandoned: it still ran after BOOT_PATH_PATIENCE and was left.
+    enum class Kind { Start, Exited, NotFound, TimedOut, Stuck, Failed, Skipped, Waiting, Abandoned };
     Kind kind = Kind::Failed;
     int index = 0;
     int code = 0;              // Exited: exit status or -signal

@@ -21,9 +21,21 @@ struct CommandStep {
     // command under "Show Details…", where it does not push Yes and No off a
     // small screen.
     bool script_in_details = false;
+    // Writes the boot path (grub-install copying shim and GRUB onto the ESP,
+    // the move of /boot/grub): never killed at the time-out, since a loader
+    // half written would not start; it is waited for far longer instead.
+    bool writes_boot_path = false;
 };
 
 using CommandSequence = QList<CommandStep>;
+
+// A step that writes the boot path (CommandStep::writes_boot_path).
+inline CommandStep boot_path_step(const QString &description, const QStringList &argv)
+{
+    CommandStep step{description, argv};
+    step.writes_boot_path = true;
+    return step;
+}
 
 // The argument vectors of a sequence, as a confirmation lists them.
 inline QList<QStringList> argv_list(const CommandSequence &commands)

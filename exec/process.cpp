@@ -48,7 +48,7 @@ public:
     ProcessResult run()
     {
         if (!wait_for_child(deadline_))
-            return kill_at_deadline();
+            return options_.patience ? wait_patiently() : kill_at_deadline();
         // The child started it all; its group ends when what it left in the
         // background has ended too, and we read on for a while.
         std::optional<Clock::time_point> linger_end = Clock::now() + options_.linger;
@@ -156,6 +156,26 @@ private:
             if (options_.keep_bytes)
                 (file.channel == OutputChannel::Out ? result.out_bytes : result.err_bytes) = std::move(bytes);
         }
+        return result;
+    }
+
+    // Past the deadline without a kill: a command writing the boot path is
+    // never stopped half-way, only waited for, and at last left running.
+    ProcessResult wait_patiently()
+    {
+        if (options_.on_patience)
+            options_.on_patience();
+        if (!wait_for_child(Clock::now() + *options_.patience)) {
+            ProcessResult result = finished();
+            result.outcome = ProcessResult::Outcome::Abandoned;
+            result.failure = QStringLiteral("still running %1 ms after its deadline; left running, not stopped")
+                                 .arg(options_.patience->count());
+            reap_in_background(pid_);
+            return result;
+        }
+        wait_for_group(Clock::now() + options_.linger);
+        ProcessResult result = finished();
+        result.outlived_deadline = true;
         return result;
     }
 

@@ -22,6 +22,7 @@ struct ProcessResult {
         StartFailed, // found but could not be started (permissions, memory, ...)
         KillFailed,  // the deadline passed and SIGKILL was refused
         Stuck,       // killed at the deadline, but it did not end within kill_grace
+        Abandoned,   // with `patience`: still running after it, left running, never killed
     };
     Outcome outcome = Outcome::StartFailed;
     int code = 0;
@@ -71,6 +72,12 @@ struct ProcessOptions {
     QList<QPair<QByteArray, QByteArray>> environment;
     // Also keeps the outputs as bytes (ProcessResult::out_bytes, err_bytes).
     bool keep_bytes = false;
+    // For a command that must not be killed half-way (it writes the boot
+    // path): at the deadline `on_patience` is called and the child is waited
+    // for this much longer; ended then, it counts as exited (outlived_deadline
+    // set); still running, it is left running and the outcome is Abandoned.
+    std::optional<std::chrono::milliseconds> patience;
+    std::function<void()> on_patience;
 };
 
 // Starts argv[0] through PATH without a shell (the same lookup as which()),

@@ -29,6 +29,22 @@ QString unkillable_message(const CommandStep &step, std::chrono::milliseconds ti
         .arg(seconds_text(timeout), step.description);
 }
 
+QString patience_message(const CommandStep &step, std::chrono::milliseconds timeout, std::chrono::milliseconds patience)
+{
+    return QStringLiteral("The time limit of %1 has passed, but this command is still running: %2\n"
+                          "It writes the boot path, and a boot loader half written would not start, so it is not "
+                          "stopped: Ostrel waits for it up to %3 longer; its output and exit status follow below.\n")
+        .arg(seconds_text(timeout), step.description, seconds_text(patience));
+}
+
+QString abandoned_message(std::chrono::milliseconds timeout, std::chrono::milliseconds patience)
+{
+    return QStringLiteral("The command is still running %1 after it began; it writes the boot path, so it was not "
+                          "stopped. Ostrel stops waiting for it; the remaining commands are not run. Do not restart "
+                          "the computer until it has ended (see it with: ps -ef).\n")
+        .arg(seconds_text(timeout + patience));
+}
+
 QString stuck_message(std::chrono::milliseconds timeout, std::chrono::milliseconds kill_grace)
 {
     return QStringLiteral("Command timed out after %1 and was killed, but it has not ended %2 later (it may be "

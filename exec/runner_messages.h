@@ -10,6 +10,11 @@
 QString step_header(const CommandStep &step);
 QString timeout_message(std::chrono::milliseconds timeout);
 QString unkillable_message(const CommandStep &step, std::chrono::milliseconds timeout);
+// A command that writes the boot path went past `timeout`: waited for, not killed.
+QString patience_message(const CommandStep &step, std::chrono::milliseconds timeout,
+                         std::chrono::milliseconds patience);
+// ...and still ran `patience` later: left running.
+QString abandoned_message(std::chrono::milliseconds timeout, std::chrono::milliseconds patience);
 QString stuck_message(std::chrono::milliseconds timeout, std::chrono::milliseconds kill_grace);
 QString worker_failed_message(const QString &reason);
 QString epilogue_failed_message(const QString &reason);

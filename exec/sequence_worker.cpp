@@ -63,6 +63,10 @@ bool SequenceWorker::ended(const CommandStep &step, ProcessResult::Outcome outco
         log(stuck_message(timeout, CHAIN_KILL_GRACE), ERR_TAG);
         report.result = StepReport::Result::Failed;
         return false;
+    case Outcome::Abandoned:
+        log(abandoned_message(timeout, BOOT_PATH_PATIENCE), ERR_TAG);
+        report.result = StepReport::Result::Failed;
+        return false;
     case Outcome::StartFailed:
     case Outcome::KillFailed:
         std::fprintf(stderr, "ostrel: %s\n", qPrintable(failure));
@@ -78,6 +82,12 @@ bool SequenceWorker::ended(const CommandStep &step, ProcessResult::Outcome outco
     report.code = code;
     report.err = streams.err_text;
     return true;
+}
+
+void SequenceWorker::waiting(const CommandStep &step, StepStreams &streams) const
+{
+    finish_streams(streams, true);
+    log(patience_message(step, timeout, BOOT_PATH_PATIENCE), QStringLiteral("warn"));
 }
 
 ProcessResult SequenceWorker::run_child(const CommandStep &step, StepStreams &streams) const
@@ -96,6 +106,10 @@ ProcessResult SequenceWorker::run_child(const CommandStep &step, StepStreams &st
         finish_streams(streams, true);
         log(unkillable_message(step, timeout), QStringLiteral("warn"));
     };
+    if (step.writes_boot_path) {
+        options.patience = BOOT_PATH_PATIENCE;
+        options.on_patience = [this, &step, &streams] { waiting(step, streams); };
+    }
     return run_process(step.argv, options);
 }
 

@@ -58,6 +58,9 @@ struct SequenceWorker {
     bool ended(const CommandStep &step, ProcessResult::Outcome outcome, int code, bool left_running,
                const QString &failure, StepStreams &streams, StepReport &report, bool &all_ok) const;
 
+    // A command that writes the boot path passed the time-out: said, not killed.
+    void waiting(const CommandStep &step, StepStreams &streams) const;
+
     ProcessResult run_child(const CommandStep &step, StepStreams &streams) const;
 
     void run_each(SequenceReport &report) const;

@@ -52,6 +52,7 @@ std::optional<ProcessResult> query_tool(const QStringList &argv,
         return result;
     case ProcessResult::Outcome::TimedOut:
     case ProcessResult::Outcome::Stuck:
+    case ProcessResult::Outcome::Abandoned:
         throw QueryTimedOut(argv);
     default:
         throw ToolStartError(result.failure.toStdString());

@@ -165,12 +165,13 @@ TEST_F(DeepClean, OnlyPackagedScriptsAsNormalUserRebuildsWithoutQuarantine)
                                       {"update-grub"}};
     EXPECT_EQ(calls_after_survey(), QList<QStringList>{chain_call(m, commands)} + commands);
     EXPECT_EQ(m.unrooted(log_text(window).mid(before.size())),
-              QStringLiteral("\n### As root (pkexec): Create backup folder; Set aside the old /boot/grub; Reinstall "
-                             "GRUB (recreates /boot/grub); Regenerate the boot menu\n$ /usr/bin/pkexec "
-                             "/usr/libexec/ostrel/ostrel-chain 300000 10000 run 3 mkdir -p /var/backups/ostrel "
-                             "run-after-success 5 mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old "
-                             "run-after-success 3 grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu "
-                             "run-after-success 1 update-grub") +
+              QStringLiteral(
+                  "\n### As root (pkexec): Create backup folder; Set aside the old /boot/grub; Reinstall "
+                  "GRUB (recreates /boot/grub); Regenerate the boot menu\n$ /usr/bin/pkexec "
+                  "/usr/libexec/ostrel/ostrel-chain 300000 10000 run 3 mkdir -p /var/backups/ostrel "
+                  "boot-path run-after-success 5 mv -T --backup=numbered /boot/grub /var/backups/ostrel/boot-grub-old "
+                  "boot-path run-after-success 3 grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu "
+                  "run-after-success 1 update-grub") +
                   QStringLiteral("\n[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n"
                                  "GRUB rebuilt from scratch. Reboot to verify the menu.\n"));
 }

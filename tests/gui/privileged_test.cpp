@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 
+#include "actions/internal_repair_plan.h"
 #include "exec/privileged_plan.h"
 #include "exec/shell_quote.h"
 #include "support/confirmed_commands.h"
@@ -13,12 +14,12 @@
 
 namespace {
 
-const CommandSequence BUTTON_4_STEPS{
-    {QStringLiteral("grub-install (internal ESP)"),
-     {QStringLiteral("grub-install"), QStringLiteral("--efi-directory=/boot/efi"),
-      QStringLiteral("--bootloader-id=ubuntu")}},
-    {QStringLiteral("update-grub"), {QStringLiteral("update-grub")}},
-};
+// Button 4's own sequence, whose grub-install writes the boot path. A
+// function: the plan's constants are not built before main().
+CommandSequence button_4_steps()
+{
+    return reinstall_internal_sequence(QStringLiteral("/boot/efi"));
+}
 
 struct Privileged : ::testing::Test {
     ScenarioMachine m;
@@ -56,7 +57,7 @@ struct Privileged : ::testing::Test {
         m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
         m.use();
         Ostrel window(m.machine(1000));
-        return run(window, BUTTON_4_STEPS);
+        return run(window, button_4_steps());
     }
 };
 
@@ -83,12 +84,12 @@ TEST(PkexecStep, JoinsDescriptionsAndRenderedCommands)
 TEST_F(Privileged, AsNormalUserOneStepShowsTheExactHeaderAndStopsAtTheFirstFailure)
 {
     const QString added = run_button_4_whose_install_fails();
-    EXPECT_EQ(added,
-              QStringLiteral("\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
-                             "$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain 300000 10000 run 3 grub-install "
-                             "--efi-directory=/boot/efi --bootloader-id=ubuntu run-after-success 1 update-grub\n"
-                             "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
-                             "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
+    EXPECT_EQ(added, QStringLiteral(
+                         "\n### As root (pkexec): grub-install (internal ESP); update-grub\n"
+                         "$ /usr/bin/pkexec /usr/libexec/ostrel/ostrel-chain 300000 10000 boot-path run 3 grub-install "
+                         "--efi-directory=/boot/efi --bootloader-id=ubuntu run-after-success 1 update-grub\n"
+                         "grub-install: error: cannot find EFI directory.\n[exit status 1]\n"
+                         "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n"));
     EXPECT_EQ(m.calls(), (QList<QStringList>{
                              chain_call(m, {{"grub-install", "--efi-directory=/boot/efi", "--bootloader-id=ubuntu"},
                                             {"update-grub"}}),
@@ -124,7 +125,7 @@ TEST_F(Privileged, DismissedPasswordDialogEndsWithTheErrorNotice)
     m.stub(QStringLiteral("pkexec"), {}, "Error executing command as another user: Request dismissed\n", 126);
     m.use();
     Ostrel window(m.machine(1000));
-    const QString added = run(window, BUTTON_4_STEPS);
+    const QString added = run(window, button_4_steps());
     EXPECT_TRUE(added.endsWith(
         QStringLiteral("Request dismissed\n[exit status 126]\n"
                        "\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n")));
@@ -143,7 +144,7 @@ TEST_F(Privileged, AsRootEachCommandIsItsOwnStepAndAFailureStopsNothing)
     m.stub(QStringLiteral("pkexec"));
     m.use();
     Ostrel window(m.machine(0));
-    const QString added = run(window, BUTTON_4_STEPS);
+    const QString added = run(window, button_4_steps());
     EXPECT_EQ(added, QStringLiteral(
                          "\n### grub-install (internal ESP)\n"
                          "$ grub-install --efi-directory=/boot/efi --bootloader-id=ubuntu\nfailed\n[exit status 1]\n"
@@ -159,7 +160,7 @@ TEST_F(Privileged, SuccessNoticeHasItsOwnLook)
     m.stub(QStringLiteral("update-grub"));
     m.use();
     Ostrel window(m.machine(0)); // root: pkexec is never needed, so its absence is no matter
-    const QString added = run(window, BUTTON_4_STEPS);
+    const QString added = run(window, button_4_steps());
     EXPECT_TRUE(added.endsWith(QStringLiteral("[exit status 0]\n\n[ OK ] Changes written, process complete.\n\n")));
     EXPECT_EQ(done, QList<bool>{true});
     const auto notice = fragment_with(window, QStringLiteral("[ OK ] Changes written, process complete."));
@@ -178,7 +179,7 @@ TEST_F(Privileged, NormalUserWithoutPkexecGetsTheErrorDialogAndNothingRuns)
     const QString before = log_text(window);
     DialogAnswers answers;
     answers.press(QMessageBox::Ok);
-    window.run_privileged(BUTTON_4_STEPS, record(window));
+    window.run_privileged(button_4_steps(), record(window));
     settle();
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));

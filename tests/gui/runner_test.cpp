@@ -304,6 +304,27 @@ TEST_F(RunnerTest, EpilogueThatThrowsIsReportedAndTheButtonsReturn)
         EXPECT_TRUE(button->isEnabled());
 }
 
+// A command that writes the boot path is waited for past the time-out, never
+// killed, the log saying so; through the chain runner as in the window's own run.
+TEST_F(RunnerTest, ACommandThatWritesTheBootPathOutlivesTheTimeOutSaidSo)
+{
+    window->runner().set_timeout(300ms);
+    CommandStep install = sh_step(QStringLiteral("grub-install (internal ESP)"),
+                                  QStringLiteral("echo copying; sleep 1; echo 'Installation finished.'"));
+    install.writes_boot_path = true;
+    const CommandSequence steps{install, sh_step(QStringLiteral("update-grub"), QStringLiteral("echo menu"))};
+    const QString expected = step_header(install) + QStringLiteral("copying\n") +
+                             patience_message(install, 300ms, BOOT_PATH_PATIENCE) +
+                             QStringLiteral("Installation finished.\n[exit status 0]\n"
+                                            "\n### update-grub\n$ sh -c 'echo menu'\nmenu\n[exit status 0]\n");
+    const auto [direct_log, direct_report] = run_directly(steps);
+    EXPECT_EQ(direct_log, expected);
+    EXPECT_TRUE(direct_report.all_ok);
+    const auto [chain_log, chain_report] = run_supervised(steps);
+    EXPECT_EQ(chain_log, expected);
+    EXPECT_TRUE(chain_report.all_ok);
+}
+
 TEST_F(RunnerTest, TheChainRunnerLogsAndReportsExactlyAsTheWindowsOwnRun)
 {
     // Long enough for the late writer below on a loaded machine.

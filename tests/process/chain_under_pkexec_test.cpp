@@ -87,3 +87,52 @@ TEST(ChainUnderPkexec, ACommandPastItsTimeOutIsStoppedAndSaidSo)
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
               QStringLiteral("ostrel-chain: /bin/sh did not end within 0.3s and was stopped\n"));
 }
+
+// A command that writes the boot path goes on past the time-out: the chain
+// says that it waits, and its exit status is the command's own.
+TEST(ChainUnderPkexec, ACommandThatWritesTheBootPathIsWaitedForNotStopped)
+{
+    CommandStep writer = sh(QStringLiteral("sleep 0.8; echo installed"));
+    writer.writes_boot_path = true;
+    const CommandStep step = pkexec_chain_step({writer, sh(QStringLiteral("echo next"))},
+                                               QStringLiteral(OSTREL_CHAIN_PROGRAM), std::chrono::milliseconds(300));
+    QProcess process;
+    QStringList args{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" 3>&-")};
+    args << step.argv.mid(1);
+    process.start(QStringLiteral("/bin/sh"), args);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("installed\nnext\n"));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("ostrel-chain: /bin/sh is still running after 0.3s; it writes the boot path and is not "
+                             "stopped: waiting for it up to 1800s more\n"));
+}
+
+// Time-outs outside their range are refused before anything runs: none would
+// kill every command at once, one beyond a day overflows the clock.
+TEST(ChainUnderPkexec, TimeOutsOutsideTheirRangeAreRefused)
+{
+    const struct {
+        const char *timeout;
+        const char *grace;
+        QString err;
+    } cases[] = {
+        {"0", "10000", "ostrel-chain: the time-out must be from 1 to 86400000 ms, not 0\n"},
+        {"9300000000000", "10000", "ostrel-chain: the time-out must be from 1 to 86400000 ms, not 9300000000000\n"},
+        {"300000", "3600001", "ostrel-chain: the kill grace must be at most 3600000 ms, not 3600001\n"},
+    };
+    QTemporaryDir dir;
+    const QString ran = dir.filePath(QStringLiteral("ran"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.timeout);
+        QProcess process;
+        process.start(QStringLiteral(OSTREL_CHAIN_PROGRAM),
+                      {QString::fromLatin1(c.timeout), QString::fromLatin1(c.grace), QStringLiteral("run"),
+                       QStringLiteral("3"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                       QStringLiteral(": > ") + ran});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), c.err);
+        EXPECT_FALSE(QFile::exists(ran));
+    }
+}

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "exec/process.h"
+#include "exec/shell_quote.h"
 #include "exec/which.h"
 
 using namespace std::chrono_literals;
@@ -297,6 +298,41 @@ TEST(Process, ARefusedKillCanBeWaitedForUntilTheRealEnd)
     EXPECT_EQ(waited.code, 3);
     EXPECT_EQ(waited.out, QStringLiteral("late\n"));
     EXPECT_EQ(waited.err, QStringLiteral("warn\n"));
+}
+
+// A command that writes the boot path is never killed at its deadline: it is
+// waited for far longer, and a command still running then is left running.
+TEST(Process, ACommandGivenPatienceIsWaitedForAndNeverKilled)
+{
+    ProcessOptions options;
+    options.timeout = 200ms;
+    options.patience = 5s;
+    int waiting = 0;
+    options.on_patience = [&waiting] { ++waiting; };
+    const ProcessResult waited =
+        run_process({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("sleep 0.7; echo copied")}, options);
+    EXPECT_EQ(waiting, 1);
+    EXPECT_EQ(waited.outcome, Outcome::Exited);
+    EXPECT_TRUE(waited.outlived_deadline);
+    EXPECT_EQ(waited.code, 0);
+    EXPECT_EQ(waited.out, QStringLiteral("copied\n"));
+
+    // Past the patience too: left running, and it still finishes its work.
+    QTemporaryDir dir;
+    const QString done = dir.filePath(QStringLiteral("done"));
+    options.timeout = 100ms;
+    options.patience = 300ms;
+    const ProcessResult left =
+        run_process({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("sleep 1; : > ") + shell_quote(done)},
+                    options);
+    EXPECT_EQ(waiting, 2);
+    EXPECT_EQ(left.outcome, Outcome::Abandoned);
+    EXPECT_FALSE(QFile::exists(done));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(done) && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(done)) << "the command was stopped";
 }
 
 TEST(Process, AKilledChildThatDoesNotEndIsNotWaitedForForEver)

@@ -104,9 +104,15 @@ QStringList chain_call(const ScenarioMachine &m, const QList<QStringList> &comma
 {
     QStringList call{QStringLiteral("pkexec"), m.root_path(QStringLiteral("/usr/libexec/ostrel/ostrel-chain")),
                      QStringLiteral("300000"), QStringLiteral("10000")};
+    bool first = true;
     for (const QStringList &argv : commands) {
-        call << (call.size() == 4 ? QStringLiteral("run") : QStringLiteral("run-after-success"))
-             << QString::number(argv.size()) << argv;
+        // GRUB's installs and the move of /boot/grub write the boot path: never killed at the time-out.
+        if (argv.value(0) == QLatin1String("grub-install") ||
+            (argv.value(0) == QLatin1String("mv") && argv.contains(QStringLiteral("/boot/grub"))))
+            call << QStringLiteral("boot-path");
+        call << (first ? QStringLiteral("run") : QStringLiteral("run-after-success")) << QString::number(argv.size())
+             << argv;
+        first = false;
     }
     return call;
 }

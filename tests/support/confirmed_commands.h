@@ -36,5 +36,6 @@ ElevatedCommands elevated_commands(const QStringList &pkexec_call);
 // The pkexec call that hands these commands to the installed chain runner, as
 // the stubs record it: the runner by its installed path, the window's time-out
 // (300 s) and kill grace (10 s), then each command, every one after the first
-// run only after success.
+// run only after success, GRUB's installs and the move of /boot/grub marked as
+// writing the boot path.
 QStringList chain_call(const ScenarioMachine &m, const QList<QStringList> &commands);

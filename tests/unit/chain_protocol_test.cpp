@@ -8,7 +8,10 @@ using namespace std::chrono_literals;
 TEST(ChainProtocol, ArgumentsCarryEveryCommandExactly)
 {
     const CommandSequence commands{
-        {QStringLiteral("plain"), {QStringLiteral("grub-install"), QStringLiteral("--efi-directory=/boot/efi")}},
+        boot_path_step(QStringLiteral("writes the boot path"),
+                       {QStringLiteral("grub-install"), QStringLiteral("--efi-directory=/boot/efi")}),
+        {QStringLiteral("an argument that is the marker's word"),
+         {QStringLiteral("echo"), QStringLiteral("boot-path")}},
         // Arguments that look like the list's own words, or hold blanks and line breaks.
         {QStringLiteral("hostile"),
          {QStringLiteral("mv"), QString(), QStringLiteral("run"), QStringLiteral("2"), QStringLiteral("a\nb 'c'"),
@@ -27,6 +30,7 @@ TEST(ChainProtocol, ArgumentsCarryEveryCommandExactly)
         EXPECT_EQ(parsed->steps[i].argv, commands[i].argv);
         EXPECT_EQ(parsed->steps[i].only_after_success, commands[i].only_after_success);
         EXPECT_EQ(parsed->steps[i].only_after_previous, commands[i].only_after_previous);
+        EXPECT_EQ(parsed->steps[i].writes_boot_path, commands[i].writes_boot_path);
     }
 }
 
@@ -42,6 +46,13 @@ TEST(ChainProtocol, ArgumentsThatAreNotSuchAListAreRefused)
         {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("run"), QStringLiteral("2"), QStringLiteral("a")},
         {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("go"), QStringLiteral("1"), QStringLiteral("a")},
         {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("run"), QStringLiteral("-1"), QStringLiteral("a")},
+        {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("boot-path")},
+        {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("boot-path"), QStringLiteral("boot-path"),
+         QStringLiteral("run"), QStringLiteral("1"), QStringLiteral("a")},
+        // Time-outs outside their range.
+        {QStringLiteral("0"), QStringLiteral("10000"), QStringLiteral("run"), QStringLiteral("1"), QStringLiteral("a")},
+        {QStringLiteral("86400001"), QStringLiteral("1"), QStringLiteral("run"), QStringLiteral("1"),
+         QStringLiteral("a")},
     };
     for (const QStringList &args : refused)
         EXPECT_FALSE(parse_chain_arguments(args).has_value()) << args.join(QLatin1Char(' ')).toStdString();
@@ -60,6 +71,8 @@ TEST(ChainProtocol, ReportLinesRoundTrip)
         {Kind::Stuck, 2, 0, 7, 8, false, QStringLiteral("the child 12 was killed but has not ended")},
         {Kind::Failed, 4, 0, 1, 1, false, QStringLiteral("cannot start mv: Permission denied\nsecond line")},
         {Kind::Skipped, 5, 0, 9, 9, false, {}},
+        {Kind::Waiting, 0, 0, 3, 0, false, {}},
+        {Kind::Abandoned, 0, 0, 3, 0, false, QStringLiteral("still running 1800000 ms after its deadline")},
     };
     for (const ChainEvent &event : events) {
         const QByteArray line = chain_event_line(event);
