@@ -64,6 +64,29 @@ install(FILES ${OSTREL_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # runner of root commands, by the path the program runs it by.
 install(FILES ${OSTREL_PACKAGING_DIR}/${OSTREL_APP_ID}.policy
   DESTINATION ${CMAKE_INSTALL_DATADIR}/polkit-1/actions)
+# polkitd looks for actions in /usr/share/polkit-1/actions (Debian 12's and
+# Mint's nowhere else), and the action names the runner by the package's path
+# anyway. An install under another prefix (/usr/local) must not write outside
+# it, which DESTDIR and the package build rely on, so it only tells the user
+# that its copy of the action is not used and what the program does instead.
+set(OSTREL_POLKIT_NOTE [[
+  set(ostrel_polkit_dir "@CMAKE_INSTALL_DATADIR@/polkit-1/actions")
+  if(NOT IS_ABSOLUTE "${ostrel_polkit_dir}")
+    set(ostrel_polkit_dir "${CMAKE_INSTALL_PREFIX}/${ostrel_polkit_dir}")
+  endif()
+  cmake_path(NORMAL_PATH ostrel_polkit_dir)
+  string(REGEX REPLACE "/$" "" ostrel_polkit_dir "${ostrel_polkit_dir}")
+  if(NOT ostrel_polkit_dir STREQUAL "/usr/share/polkit-1/actions")
+    message(NOTICE "Note: ${ostrel_polkit_dir}/@OSTREL_APP_ID@.policy is not read by polkitd, "
+      "which reads its actions from /usr/share/polkit-1/actions, and that action is for the "
+      "runner of the Debian package, /usr/libexec/ostrel/ostrel-chain. Installed under "
+      "${CMAKE_INSTALL_PREFIX}, the program asks for the password through pkexec's own "
+      "action for /bin/sh instead. The Debian package (packaging/build-deb) installs the action "
+      "where polkitd reads it.")
+  endif()
+]])
+string(CONFIGURE "${OSTREL_POLKIT_NOTE}" OSTREL_POLKIT_NOTE @ONLY)
+install(CODE "${OSTREL_POLKIT_NOTE}")
 install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${OSTREL_PACKAGING_DIR}/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ostrel)
