@@ -3,8 +3,10 @@
 //
 //   ostrel-chain <timeout ms> <kill grace ms> [boot-path] {run|run-after-success|run-after-previous} <n> <arg>... ...
 //
-// Each command writes into our standard output and standard error; descriptor 3
-// receives one report line when a command starts and one when it has ended.
+// Each command writes into pipes that we pass on into our standard output and
+// standard error (a pipe, unlike the window's memory files, survives a command
+// that reopens its output by name, `> /dev/stderr`); descriptor 3 receives one
+// report line when a command starts and one when it has ended.
 // Exit status 0 when every command ran and exited 0, 1 otherwise, 2 for
 // arguments that are not such a list.
 //
@@ -19,11 +21,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include <QFile>
 
 #include "exec/chain_protocol.h"
+#include "exec/output_lines.h"
 #include "exec/process.h"
 
 namespace {
@@ -38,18 +43,56 @@ qint64 size_of(int fd)
     return static_cast<qint64>(st.st_size);
 }
 
+bool write_all(int fd, const char *data, qint64 size)
+{
+    qint64 written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data + written, static_cast<size_t>(size - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+// One of a command's streams on its way into ours. Without a report, every
+// command shares the one step the window shows: each keeps at most the first
+// 4 MiB, so that an early command's flood cannot push out the later commands'
+// output or our own lines; with it, the window cuts per command itself.
+struct Relay {
+    int fd;
+    qint64 limit; // < 0: everything
+    qint64 passed = 0;
+    qint64 dropped = 0;
+
+    void take(const QByteArray &bytes)
+    {
+        qint64 room = limit < 0 ? bytes.size() : std::max<qint64>(0, limit - passed);
+        room = std::min<qint64>(room, bytes.size());
+        // Nobody reads any more: the command goes on all the same.
+        write_all(fd, bytes.constData(), room);
+        passed += room;
+        dropped += bytes.size() - room;
+    }
+
+    void finish(bool standard_error) const
+    {
+        if (dropped == 0)
+            return;
+        const QByteArray note = output_dropped_message(dropped, standard_error).toUtf8();
+        write_all(fd, note.constData(), note.size());
+    }
+};
+
 void report(ChainEvent event)
 {
     event.out_size = size_of(STDOUT_FILENO);
     event.err_size = size_of(STDERR_FILENO);
     const QByteArray line = chain_event_line(event);
-    qsizetype written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::write(REPORT_FD, line.constData() + written, static_cast<size_t>(line.size() - written));
-        if (n <= 0)
-            return; // nobody reads the report any more: the commands go on all the same
-        written += n;
-    }
+    // Nobody reads the report any more: the commands go on all the same.
+    write_all(REPORT_FD, line.constData(), line.size());
 }
 
 ChainEvent ended(int index, const ProcessResult &result)
@@ -143,7 +186,13 @@ int run(const ChainPlan &plan, bool reported)
         ProcessOptions options;
         options.timeout = plan.timeout;
         options.kill_grace = plan.kill_grace;
-        options.inherit_output = true;
+        const qint64 limit = reported ? -1 : OutputLines::LIMIT;
+        Relay out{STDOUT_FILENO, limit};
+        Relay err{STDERR_FILENO, limit};
+        options.pipe_outputs = true;
+        options.on_output = [&out, &err](OutputChannel channel, const QByteArray &bytes) {
+            (channel == OutputChannel::Out ? out : err).take(bytes);
+        };
         if (step.writes_boot_path) {
             options.patience = BOOT_PATH_PATIENCE;
             options.on_patience = [&step, i, &plan, reported] {
@@ -158,6 +207,8 @@ int run(const ChainPlan &plan, bool reported)
             };
         }
         const ProcessResult result = run_process(step.argv, options);
+        out.finish(false);
+        err.finish(true);
         const ChainEvent event = ended(i, result);
         report(event);
         previous_ok = event.kind == ChainEvent::Kind::Exited && event.code == 0;

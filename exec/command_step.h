@@ -25,6 +25,9 @@ struct CommandStep {
     // the move of /boot/grub): never killed at the time-out, since a loader
     // half written would not start; it is waited for far longer instead.
     bool writes_boot_path = false;
+    // How many bytes of each output stream the log shows; 0 for OutputLines'
+    // 4 MiB. More for the one pkexec step that holds a whole chain.
+    qint64 output_limit = 0;
 };
 
 using CommandSequence = QList<CommandStep>;

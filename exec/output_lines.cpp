@@ -4,12 +4,12 @@
 
 QString OutputLines::take(const QByteArray &bytes)
 {
-    if (shown_ >= LIMIT) {
+    if (shown_ >= limit_) {
         dropped_ += bytes.size();
         return {};
     }
     pending_ += bytes;
-    if (shown_ + pending_.size() > LIMIT)
+    if (shown_ + pending_.size() > limit_)
         return cut_at_limit();
     const qsizetype end = pending_.lastIndexOf('\n');
     if (end < 0)
@@ -24,14 +24,14 @@ QString OutputLines::take(const QByteArray &bytes)
 // line longer than all of it); the rest is dropped from here on.
 QString OutputLines::cut_at_limit()
 {
-    const qsizetype room = static_cast<qsizetype>(LIMIT - shown_);
+    const qsizetype room = static_cast<qsizetype>(limit_ - shown_);
     qsizetype end = pending_.lastIndexOf('\n', room - 1) + 1;
     if (end == 0)
         end = room;
     const QByteArray shown = pending_.left(end);
     dropped_ += pending_.size() - end;
     pending_.clear();
-    shown_ = LIMIT;
+    shown_ = limit_;
     return decode_output(shown);
 }
 

@@ -10,6 +10,11 @@ class OutputLines {
 public:
     static constexpr qint64 LIMIT = 4 * 1024 * 1024;
 
+    // `limit`: more for a step that holds several commands, each capped by the
+    // chain runner itself (pkexec_chain_step).
+    OutputLines() = default;
+    explicit OutputLines(qint64 limit) : limit_(limit) {}
+
     // The decoded whole lines that `bytes` completes; an unfinished last line waits.
     QString take(const QByteArray &bytes);
     // The unfinished last line, once the command has ended.
@@ -19,6 +24,7 @@ public:
 private:
     QString cut_at_limit();
 
+    qint64 limit_ = LIMIT;
     QByteArray pending_;
     qint64 shown_ = 0;
     qint64 dropped_ = 0;

@@ -1,6 +1,7 @@
 #include "exec/privileged_plan.h"
 
 #include "exec/chain_protocol.h"
+#include "exec/output_lines.h"
 #include "exec/shell_quote.h"
 
 namespace {
@@ -70,7 +71,12 @@ CommandStep pkexec_chain_step(const CommandSequence &commands, const QString &ch
 {
     QStringList argv{pkexec, chain_program};
     argv << chain_arguments(chain_plan_stopping_at_failure(commands, timeout, CHAIN_KILL_GRACE));
-    return {pkexec_description(commands), argv};
+    CommandStep step{pkexec_description(commands), argv};
+    // The chain keeps the first 4 MiB of each command's streams itself; its own
+    // lines and the next commands' markers must not fall behind an early
+    // command's flood.
+    step.output_limit = OutputLines::LIMIT * (commands.size() + 1);
+    return step;
 }
 
 QString chain_missing_message(const QString &chain_program)

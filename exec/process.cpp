@@ -104,6 +104,13 @@ private:
 
     void sleep_until_event(std::optional<Clock::time_point> until, bool child_wakes_us) const
     {
+        std::vector<pollfd> fds;
+        if (child_wakes_us)
+            fds.push_back({pidfd_.get(), POLLIN, 0});
+        for (const OutputFile &file : outputs_) {
+            if (file.pipe && !file.at_end)
+                fds.push_back({file.fd.get(), POLLIN, 0});
+        }
         int wait_ms = -1;
         if (until) {
             const auto left = std::chrono::duration_cast<milliseconds>(*until - Clock::now()).count();
@@ -115,20 +122,22 @@ private:
         };
         if (streaming())
             at_most(STREAM_TICK);
-        if (!child_wakes_us) {
-            // Nothing wakes us when the child ends: look again on a short tick.
+        // Nothing wakes us when the child ends: look again on a short tick.
+        if (!child_wakes_us)
             at_most(GROUP_TICK);
-            ::poll(nullptr, 0, wait_ms);
-            return;
-        }
-        pollfd fd{pidfd_.get(), POLLIN, 0};
-        ::poll(&fd, 1, wait_ms);
+        ::poll(fds.data(), static_cast<nfds_t>(fds.size()), wait_ms);
     }
 
     void stream()
     {
-        if (!streaming())
+        // A pipe is emptied whenever we wake, or its writer would block.
+        if (!streaming()) {
+            for (OutputFile &file : outputs_) {
+                if (file.pipe)
+                    file.collected += read_new(file, false);
+            }
             return;
+        }
         // The report is read after the outputs, and handed over even when
         // nothing came: a caller can then tell that every byte it was given
         // was written before the last report line it has (see ChainFollower).
@@ -151,7 +160,7 @@ private:
         for (OutputFile &file : outputs_) {
             if (file.channel == OutputChannel::Report)
                 continue;
-            QByteArray bytes = read_new(file, false);
+            QByteArray bytes = file.collected + read_new(file, false);
             (file.channel == OutputChannel::Out ? result.out : result.err) = decode_output(bytes);
             if (options_.keep_bytes)
                 (file.channel == OutputChannel::Out ? result.out_bytes : result.err_bytes) = std::move(bytes);
@@ -241,7 +250,10 @@ ProcessResult run_process(const QStringList &argv, const ProcessOptions &options
     }
 
     std::vector<OutputFile> outputs;
-    if (!options.inherit_output) {
+    if (!options.inherit_output && options.pipe_outputs) {
+        outputs.push_back(output_pipe(OutputChannel::Out));
+        outputs.push_back(output_pipe(OutputChannel::Err));
+    } else if (!options.inherit_output) {
         outputs.push_back({OutputChannel::Out, output_file("ostrel-stdout")});
         outputs.push_back({OutputChannel::Err, output_file("ostrel-stderr")});
     }
@@ -253,13 +265,16 @@ ProcessResult run_process(const QStringList &argv, const ProcessOptions &options
             result.failure = errno_text(QStringLiteral("cannot create output files"), errno);
             return result;
         }
-        const int fd = file.fd.get();
+        const int fd = file.pipe ? file.child_end.get() : file.fd.get();
         (file.channel == OutputChannel::Out   ? child_outputs.out
          : file.channel == OutputChannel::Err ? child_outputs.err
                                               : child_outputs.report) = fd;
     }
 
     const Spawned child = spawn(program, argv, child_outputs, options.environment);
+    // Only the child writes into a pipe: with our write end open it would never end.
+    for (OutputFile &file : outputs)
+        file.child_end.reset();
     if (child.error != 0) {
         // Found on PATH, so ENOENT here is a missing interpreter, not a missing tool.
         result.failure = errno_text(QStringLiteral("cannot start ") + argv.front(), child.error);

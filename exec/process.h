@@ -72,6 +72,12 @@ struct ProcessOptions {
     QList<QPair<QByteArray, QByteArray>> environment;
     // Also keeps the outputs as bytes (ProcessResult::out_bytes, err_bytes).
     bool keep_bytes = false;
+    // The child writes into pipes that we read as it runs, instead of memory
+    // files: a command that reopens its output by name (`> /dev/stderr`)
+    // reopens a memory file at its start and truncates it, a pipe it cannot.
+    // Only for a reader that outlives the command (the chain runner): a pipe
+    // nobody reads makes a writer block, and one closed ends it with SIGPIPE.
+    bool pipe_outputs = false;
     // For a command that must not be killed half-way (it writes the boot
     // path): at the deadline `on_patience` is called and the child is waited
     // for this much longer; ended then, it counts as exited (outlived_deadline

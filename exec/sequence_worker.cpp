@@ -124,7 +124,8 @@ void SequenceWorker::run_each(SequenceReport &report) const
             continue;
         }
         started(i, step);
-        StepStreams streams;
+        const qint64 limit = step.output_limit > 0 ? step.output_limit : OutputLines::LIMIT;
+        StepStreams streams{OutputLines(limit), OutputLines(limit), {}};
         const ProcessResult r = run_child(step, streams);
         const bool go_on =
             ended(step, r.outcome, r.code, r.left_running, r.failure, streams, report.steps[i], report.all_ok);

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "exec/chain_protocol.h"
+#include "exec/output_lines.h"
+#include "exec/privileged_plan.h"
 #include "exec/process.h"
 #include "exec/runner_messages.h"
 #include "support/scenario_machine.h"
@@ -323,6 +325,25 @@ TEST_F(RunnerTest, ACommandThatWritesTheBootPathOutlivesTheTimeOutSaidSo)
     const auto [chain_log, chain_report] = run_supervised(steps);
     EXPECT_EQ(chain_log, expected);
     EXPECT_TRUE(chain_report.all_ok);
+}
+
+// Through pkexec the whole chain is one step of the log: a flood from its first
+// command takes that command's 4 MiB, and what comes after it is still shown.
+TEST_F(RunnerTest, AFloodFromOneCommandOfThePkexecChainHidesNothingAfterIt)
+{
+    m.stub_script(QStringLiteral("pkexec"), PKEXEC_RUNS_ITS_PROGRAM);
+    m.link_real(QStringLiteral("yes"));
+    m.link_real(QStringLiteral("head"));
+    const CommandStep chain = pkexec_chain_step(
+        {sh_step(QStringLiteral("flood"), QStringLiteral("yes 'grub-install: warning: flood' | head -c 6000000 >&2")),
+         sh_step(QStringLiteral("answers"), QStringLiteral("echo 'Setting the answers of grub-efi-amd64 failed' >&2"))},
+        m.root_path(CHAIN_PROGRAM_PATH), 300s, m.tool_path(QStringLiteral("pkexec")));
+    const auto [log, report] = run_directly({chain});
+    EXPECT_TRUE(report.all_ok);
+    EXPECT_TRUE(log.endsWith(output_dropped_message(6000000 - OutputLines::LIMIT, true) +
+                             QStringLiteral("Setting the answers of grub-efi-amd64 failed\n[exit status 0]\n")))
+        << log.right(300).toStdString();
+    EXPECT_TRUE(report.steps.value(0).err.endsWith(QStringLiteral("Setting the answers of grub-efi-amd64 failed\n")));
 }
 
 TEST_F(RunnerTest, TheChainRunnerLogsAndReportsExactlyAsTheWindowsOwnRun)

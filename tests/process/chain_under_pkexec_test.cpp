@@ -3,7 +3,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "exec/output_lines.h"
 #include "exec/privileged_plan.h"
+#include "exec/process.h"
 #include "support/qt_printers.h"
 
 namespace {
@@ -135,4 +137,37 @@ TEST(ChainUnderPkexec, TimeOutsOutsideTheirRangeAreRefused)
         EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), c.err);
         EXPECT_FALSE(QFile::exists(ran));
     }
+}
+
+// A command that reopens its standard error by name writes on after what came
+// before, instead of truncating the window's memory file from its start: the
+// chain hands each command pipes. Run as the window runs pkexec's step, into
+// memory files.
+TEST(ChainUnderPkexec, AReopenedStandardErrorKeepsEveryLine)
+{
+    const CommandStep step = pkexec_chain_step(
+        {sh(QStringLiteral("echo one >&2; echo 'ERROR: written through the name' > /dev/stderr; echo last >&2"))},
+        QStringLiteral(OSTREL_CHAIN_PROGRAM), std::chrono::milliseconds(5000));
+    QStringList argv{QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" 3>&-")};
+    argv << step.argv.mid(1);
+    const ProcessResult result = run_process(argv, {});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err, QStringLiteral("one\nERROR: written through the name\nlast\n"));
+}
+
+// Without a report all commands share one step in the window: each keeps at
+// most 4 MiB of a stream, so a flood from the first cannot push out what the
+// next one says, nor the chain's own lines.
+TEST(ChainUnderPkexec, EachCommandKeepsItsOwnShareOfTheOutput)
+{
+    const ChainRun run =
+        run_as_pkexec_would({sh(QStringLiteral("yes 'grub-install: warning: flood' | head -c 6000000 >&2")),
+                             sh(QStringLiteral("echo 'Setting the answers of grub-efi-amd64 failed' >&2")),
+                             {QStringLiteral("missing"), {QStringLiteral("ostrel-no-such-tool")}}});
+    EXPECT_EQ(run.status, 127);
+    const QString dropped = output_dropped_message(6000000 - OutputLines::LIMIT, true);
+    EXPECT_TRUE(run.err.endsWith(dropped + QStringLiteral("Setting the answers of grub-efi-amd64 failed\n"
+                                                          "ostrel-chain: ostrel-no-such-tool: not found\n")))
+        << run.err.right(400).toStdString();
+    EXPECT_EQ(run.err.size(), OutputLines::LIMIT + dropped.size() + 90);
 }
