@@ -49,15 +49,108 @@ apt_mirror() {
   echo "$m"
 }
 
-# fetch_guest_debs DIR PKG... : the packages' files from this machine's own apt, for guests of
-# the same Debian release (the guests have no network: their jobs install or reinstall these
-# from their local package cache). False when the guests are of another release.
+# --- cached folders in use ---------------------------------------------------------------
+# A run holds a shared lock on each cached folder it reads (golden-KEY, variants-KEY, debs-*-KEY)
+# until it ends; its children inherit it. A build that keeps only its own key deletes another
+# key's folder only under an exclusive lock on it, taken without waiting, so a folder that a run
+# still boots from stays, for a later build to drop. The lock is a file beside the folder, so that
+# it can be held before the folder exists, and it goes with the folder.
+in_use_lock() { echo "$OSTREL_VM_CACHE/.in-use-$(basename "$1")"; }
+# hold_in_use DIR : DIR stays in the cache while this shell (and what it started) runs.
+# Not in a $(...): the lock lives on an open descriptor of the calling shell.
+hold_in_use() {
+  local lock fd
+  lock=$(in_use_lock "$1")
+  while :; do
+    exec {fd}>>"$lock" || return 1
+    flock -s "$fd"
+    # A build that dropped the folder removed this file after we opened it: lock the new one.
+    [ "$lock" -ef "/dev/fd/$fd" ] && return 0
+    exec {fd}>&-
+  done
+}
+# drop_unused DIR : deletes the cached DIR unless a run or a build holds it.
+drop_unused() {
+  local dir=$1 lock fd
+  lock=$(in_use_lock "$dir")
+  exec {fd}>>"$lock" || return 0
+  if flock -xn "$fd" && [ "$lock" -ef "/dev/fd/$fd" ]; then
+    as_root rm -rf "$dir"; rm -f "$lock"
+  else
+    log "kept $dir: a run of another key uses it"
+  fi
+  exec {fd}>&-
+}
+
+# cached_debs SET LOG PKG=VERSION... : package files from this machine's own apt, fetched into the
+# cache the first time and kept there (the guests have no network: their jobs install these from
+# their local package cache). The folder's name keys the exact versions, so a point release of
+# the mirror fetches anew and the set's older folders go once no run uses them. Sets DEBS_DIR and
+# holds it in use; apt's output goes to LOG when the fetch fails.
+cached_debs() {
+  local set=$1 logf=$2 key dir d fd rc=0; shift 2
+  key=$(printf '%s\n' "$SUITE" "$@" | sha256sum | cut -c1-16)
+  dir=$OSTREL_VM_CACHE/debs-$set-$key
+  DEBS_DIR=
+  mkdir -p "$OSTREL_VM_CACHE"
+  # Two runs that both miss fetch once: the second finds the first one's folder.
+  exec {fd}>"$OSTREL_VM_CACHE/.lock-debs-$set"
+  flock -w 900 "$fd" || { exec {fd}>&-; return 1; }
+  hold_in_use "$dir"
+  if [ ! -f "$dir/.complete" ]; then
+    rm -rf "$dir" "$dir.tmp"; mkdir -p "$dir.tmp"
+    if (cd "$dir.tmp" && apt-get download "$@") > "$dir.tmp/download.log" 2>&1; then
+      touch "$dir.tmp/.complete"; mv "$dir.tmp" "$dir"
+      log "package files fetched into the cache: $dir"
+    else
+      rc=1; cp "$dir.tmp/download.log" "$logf" 2>/dev/null; rm -rf "$dir.tmp"
+    fi
+  fi
+  for d in "$OSTREL_VM_CACHE"/debs-"$set"-*; do
+    [ -d "$d" ] && [ "$d" != "$dir" ] && [ "$d" != "$dir.tmp" ] && drop_unused "$d"
+  done
+  exec {fd}>&-
+  # shellcheck disable=SC2034  # read by the callers
+  [ "$rc" = 0 ] && DEBS_DIR=$dir
+}
+# fetch_guest_debs LOG PKG... : the candidate versions of PKG... for guests of the host's own
+# Debian release, through cached_debs (sets DEBS_DIR). False when the guests are of another release.
 fetch_guest_debs() {
-  local dir=$1 host_release; shift
+  local logf=$1 host_release p v pinned=(); shift
   host_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
   [ "$host_release" = "$SUITE" ] || return 1
-  mkdir -p "$dir"
-  (cd "$dir" && apt-get download "$@") > "$dir/download.log" 2>&1 || return 1
+  for p in "$@"; do
+    v=$(LC_ALL=C apt-cache policy "$p" 2>/dev/null | sed -n 's/^ *Candidate: //p')
+    [ -n "$v" ] && [ "$v" != "(none)" ] || { echo "no candidate version of $p in apt's lists" > "$logf"; return 1; }
+    pinned+=("$p=$v")
+  done
+  cached_debs guest "$logf" "${pinned[@]}"
+}
+
+# --- the halves of a landing --------------------------------------------------------------
+# One landing runs every scenario of the plain machine and one of two halves of the layout
+# scenarios, in turn: together they do not fit CI's time from an empty image cache. The turn is
+# the parity of the landing's commit count, so consecutive landings usually differ and anyone can
+# tell beforehand which half a commit gets (README: "Which scenarios a landing runs").
+# shellcheck disable=SC2034  # read by run-all
+PLAIN=(negative-control button4-sata button8-nvme-pkexec button8-usb-refused button6-bootorder
+       button5-usb-selfboot button5-usb-noesp-refused button7-deepclean windows-menu)
+# button7-closed-pkexec, on the plain machine, evens out the Secure Boot half, whose one variant
+# builds in a third of the time of the storage half's two.
+# shellcheck disable=SC2034
+STORAGE_HALF=(btrfs-button8 luks-button8-refused luks-button5-selfboot)
+# shellcheck disable=SC2034
+SECURE_BOOT_HALF=(secureboot-button4 secureboot-button5 secureboot-sbat button7-closed-pkexec)
+layout_of() {  # SCENARIO : the layout variant it runs on, if any
+  case $1 in
+    btrfs-*) echo btrfs;; luks-*) echo luks;; secureboot-*) echo secure-boot;;
+  esac
+}
+# landing_half : "storage" or "secure-boot", then the commit count that chose it
+landing_half() {
+  local count
+  count=$(git -C "$VM_DIR" rev-list --count HEAD 2>/dev/null || echo 0)
+  if [ $((count % 2)) -eq 0 ]; then echo "storage $count"; else echo "secure-boot $count"; fi
 }
 
 # KVM when the host offers it and OVMF really runs under it, software emulation otherwise.
