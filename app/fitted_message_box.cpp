@@ -1,4 +1,5 @@
 #include "app/fitted_message_box.h"
+#include "app/object_name.h"
 
 #include <algorithm>
 
@@ -61,14 +62,14 @@ void FittedMessageBox::scroll_the_text(int room)
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
 
     auto *copy = new QLabel(label->text());
-    copy->setObjectName(QStringLiteral("message_text"));
+    set_object_name(copy, QStringLiteral("message_text"));
     copy->setTextFormat(label->textFormat());
     copy->setTextInteractionFlags(label->textInteractionFlags());
     copy->setWordWrap(true);
     copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *area = new QScrollArea(this);
-    area->setObjectName(QStringLiteral("message_scroll"));
+    set_object_name(area, QStringLiteral("message_scroll"));
     area->setWidget(copy);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);

@@ -33,6 +33,8 @@ QTextCharFormat log_tag_format(const QString &tag, const QFont &base)
     QFont font(QStringLiteral("DejaVu Sans Mono"), look->point_size > 0 ? look->point_size : base.pointSize());
     font.setBold(look->bold);
     format.setFont(font);
-    format.setForeground(QColor(QLatin1String(look->colour)));
+    // "#rrggbb" read here, not by QColor's name parser: in Qt 6.4's headers
+    // that is QColor::fromString, which Qt 6.2 (Mint 21) does not have.
+    format.setForeground(QColor(QRgb(0xff000000U | QByteArray(look->colour + 1).toUInt(nullptr, 16))));
     return format;
 }

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/object_name.h"
 
 #include <memory>
 
@@ -57,7 +58,7 @@ void Ostrel::show_log_menu(const QPoint &pos)
     const QPoint in_document =
         pos + QPoint(logbox_->horizontalScrollBar()->value(), logbox_->verticalScrollBar()->value());
     const std::unique_ptr<QMenu> menu(logbox_->createStandardContextMenu(in_document));
-    menu->setObjectName(QStringLiteral("log_menu"));
+    set_object_name(menu.get(), QStringLiteral("log_menu"));
     menu->addSeparator();
     menu->addAction(save_log_action_);
     menu->exec(logbox_->viewport()->mapToGlobal(pos));

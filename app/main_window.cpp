@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/object_name.h"
 
 #include <cstdio>
 #include <exception>
@@ -89,7 +90,7 @@ Ostrel::~Ostrel()
 void Ostrel::btn(const QString &text, void (Ostrel::*command)(), bool danger)
 {
     auto *button = new QPushButton(text);
-    button->setObjectName(QStringLiteral("action_%1").arg(buttons_.size() + 1));
+    set_object_name(button, QStringLiteral("action_%1").arg(buttons_.size() + 1));
     if (danger) {
         danger_buttons_.append(button);
         // A theme switched at run time changes the face the red must read on.
@@ -109,7 +110,8 @@ void Ostrel::update_danger_text(QPushButton *button)
     bool changed = false;
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         const QColor face = palette.color(group, QPalette::Button);
-        const QColor text(colour_name(danger_text_colour({face.red(), face.green(), face.blue()})));
+        const Rgb red = danger_text_colour({face.red(), face.green(), face.blue()});
+        const QColor text(red.r, red.g, red.b);
         if (palette.color(group, QPalette::ButtonText) != text || !palette.isBrushSet(group, QPalette::ButtonText)) {
             palette.setColor(group, QPalette::ButtonText, text);
             changed = true;
@@ -163,14 +165,14 @@ void Ostrel::_build_ui()
     actions_layout_ = new QVBoxLayout;
     actions_layout_->setSpacing(0);
     auto *left = padded_frame(10, 10, actions_layout_);
-    left->setObjectName(QStringLiteral("actions_panel"));
+    set_object_name(left, QStringLiteral("actions_panel"));
     actions_panel_ = left;
     left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     // One style sheet for the panel: button texts aligned left.
     left->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; }"));
 
     auto *heading = new QLabel(QStringLiteral("Actions"));
-    heading->setObjectName(QStringLiteral("heading"));
+    set_object_name(heading, QStringLiteral("heading"));
     QFont heading_font(QApplication::font().family(), 11);
     heading_font.setBold(true);
     heading->setFont(heading_font);
@@ -189,13 +191,13 @@ void Ostrel::_build_ui()
     actions_layout_->addWidget(new QLabel(QString()));
 
     auto *clear = new QPushButton(QStringLiteral("Clear log"));
-    clear->setObjectName(QStringLiteral("clear_log"));
+    set_object_name(clear, QStringLiteral("clear_log"));
     connect(clear, &QPushButton::clicked, this, &Ostrel::clear_log);
     add_with_margins(actions_layout_, clear, 3, 3);
 
     auto *note = new QLabel(
         QStringLiteral("Red actions modify the system.\nEach one shows its command and\nasks for confirmation first."));
-    note->setObjectName(QStringLiteral("note"));
+    set_object_name(note, QStringLiteral("note"));
     note->setAlignment(Qt::AlignLeft);
     note->setStyleSheet(QStringLiteral("color: #555;"));
     add_with_margins(actions_layout_, note, 12, 0);
@@ -203,7 +205,7 @@ void Ostrel::_build_ui()
     actions_layout_->addStretch(1);
 
     logbox_ = new QTextEdit;
-    logbox_->setObjectName(QStringLiteral("logbox"));
+    set_object_name(logbox_, QStringLiteral("logbox"));
     logbox_->setReadOnly(true);
     logbox_->setLineWrapMode(QTextEdit::WidgetWidth);
     logbox_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -218,7 +220,7 @@ void Ostrel::_build_ui()
     logbox_->setPalette(page);
 
     save_log_action_ = new QAction(SAVE_LOG_ACTION, this);
-    save_log_action_->setObjectName(QStringLiteral("save_log"));
+    set_object_name(save_log_action_, QStringLiteral("save_log"));
     save_log_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     save_log_action_->setShortcutContext(Qt::WindowShortcut);
     connect(save_log_action_, &QAction::triggered, this, &Ostrel::save_log);
@@ -229,7 +231,7 @@ void Ostrel::_build_ui()
     auto *right_layout = new QVBoxLayout;
     right_layout->addWidget(logbox_);
     auto *right = padded_frame(4, 10, right_layout);
-    right->setObjectName(QStringLiteral("log_panel"));
+    set_object_name(right, QStringLiteral("log_panel"));
 
     auto *window_layout = new QHBoxLayout(this);
     window_layout->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/object_name.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@
 QWidget *Ostrel::build_progress_panel()
 {
     progress_panel_ = new QWidget;
-    progress_panel_->setObjectName(QStringLiteral("progress_panel"));
+    set_object_name(progress_panel_, QStringLiteral("progress_panel"));
     // Its texts never widen the panel: the buttons alone set the column's width.
     progress_panel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *layout = new QVBoxLayout(progress_panel_);
@@ -26,7 +27,7 @@ QWidget *Ostrel::build_progress_panel()
     // A step's description holds file names ("Quarantine {name}"), which must
     // never be read as markup.
     progress_command_ = new QLabel;
-    progress_command_->setObjectName(QStringLiteral("progress_command"));
+    set_object_name(progress_command_, QStringLiteral("progress_command"));
     progress_command_->setTextFormat(Qt::PlainText);
     progress_command_->setWordWrap(true);
     layout->addWidget(progress_command_);
@@ -34,19 +35,19 @@ QWidget *Ostrel::build_progress_panel()
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
     progress_bar_ = new QProgressBar;
-    progress_bar_->setObjectName(QStringLiteral("progress_bar"));
+    set_object_name(progress_bar_, QStringLiteral("progress_bar"));
     // No range: a command's duration is unknown, so the bar only shows that it runs.
     progress_bar_->setRange(0, 0);
     progress_bar_->setTextVisible(false);
     row->addWidget(progress_bar_, 1);
     progress_step_ = new QLabel;
-    progress_step_->setObjectName(QStringLiteral("progress_step"));
+    set_object_name(progress_step_, QStringLiteral("progress_step"));
     progress_step_->setTextFormat(Qt::PlainText);
     row->addWidget(progress_step_);
     layout->addLayout(row);
 
     progress_elapsed_ = new QLabel;
-    progress_elapsed_->setObjectName(QStringLiteral("progress_elapsed"));
+    set_object_name(progress_elapsed_, QStringLiteral("progress_elapsed"));
     progress_elapsed_->setTextFormat(Qt::PlainText);
     layout->addWidget(progress_elapsed_);
 

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "exec/shell_quote.h"
+#include "exec/std_string.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ QString timed_out_message(const QStringList &argv)
 } // namespace
 
 QueryTimedOut::QueryTimedOut(const QStringList &argv)
-    : std::runtime_error(timed_out_message(argv).toStdString()), message_(timed_out_message(argv)), argv_(argv)
+    : std::runtime_error(std_string_of(timed_out_message(argv))), message_(timed_out_message(argv)), argv_(argv)
 {
 }
 
@@ -55,6 +56,6 @@ std::optional<ProcessResult> query_tool(const QStringList &argv,
     case ProcessResult::Outcome::Abandoned:
         throw QueryTimedOut(argv);
     default:
-        throw ToolStartError(result.failure.toStdString());
+        throw ToolStartError(std_string_of(result.failure));
     }
 }

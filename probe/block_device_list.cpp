@@ -23,7 +23,10 @@ QString json_text(const QJsonObject &object, const char *key)
 void read_lsblk_nodes(const QJsonArray &nodes, const QString &parent, QList<BlockDevice> &out, QStringList &parents,
                       QStringList &tran)
 {
-    for (const QJsonValue &node : nodes) {
+    // By index: range-for over a QJsonArray calls QJsonValueConstRef::concrete
+    // in Qt 6.4's headers, which Qt 6.2 (Mint 21) does not have.
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const QJsonValue node = nodes.at(i);
         const QJsonObject object = node.toObject();
         BlockDevice device;
         device.path = json_text(object, "path");

@@ -28,7 +28,10 @@ QString transport_of(const QJsonObject &device)
 // which row lies on which is read from the names and types, never the order.
 void append_rows(const QJsonArray &nodes, QList<Row> &rows)
 {
-    for (const QJsonValue &node : nodes) {
+    // By index: range-for over a QJsonArray calls QJsonValueConstRef::concrete
+    // in Qt 6.4's headers, which Qt 6.2 (Mint 21) does not have.
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const QJsonValue node = nodes.at(i);
         const QJsonObject device = node.toObject();
         rows.append({lsblk_text(device, "path"), lsblk_text(device, "type"), transport_of(device)});
         append_rows(lsblk_children(device), rows);

@@ -50,7 +50,10 @@ QString without_fsroot(const QString &source)
 
 void append_vfat_partitions(const QJsonArray &nodes, QList<PartitionCandidate> &candidates)
 {
-    for (const QJsonValue &node : nodes) {
+    // By index: range-for over a QJsonArray calls QJsonValueConstRef::concrete
+    // in Qt 6.4's headers, which Qt 6.2 (Mint 21) does not have.
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const QJsonValue node = nodes.at(i);
         const QJsonObject device = node.toObject();
         const QString uuid = lsblk_text(device, "uuid");
         if (lsblk_text(device, "type") == QLatin1String("part") &&

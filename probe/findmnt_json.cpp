@@ -10,7 +10,10 @@ namespace {
 // tree) is what a path under it reaches.
 void find_mounts_at(const QJsonArray &nodes, const QString &target, std::optional<QString> &found)
 {
-    for (const QJsonValue &node : nodes) {
+    // By index: range-for over a QJsonArray calls QJsonValueConstRef::concrete
+    // in Qt 6.4's headers, which Qt 6.2 (Mint 21) does not have.
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const QJsonValue node = nodes.at(i);
         const QJsonObject object = node.toObject();
         if (object.value(QLatin1String("target")).toString() == target &&
             object.value(QLatin1String("fstype")).toString() != QLatin1String("autofs")) {

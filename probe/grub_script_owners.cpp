@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include "exec/std_string.h"
 #include "exec/text_decode.h"
 #include "exec/tool_query.h"
 #include "probe/dpkg_search_errors.h"
@@ -125,7 +126,7 @@ GrubScriptListing list_grub_scripts(const QString &listed_dir)
     const QByteArray listed_prefix = QFile::encodeName(listed_dir) + '/';
     const QString real_prefix = GRUB_SCRIPTS_DIR + QLatin1Char('/');
     for (const std::string &name : names) {
-        const QByteArray raw = QByteArray::fromStdString(name);
+        const QByteArray raw = bytes_of(name);
         if (raw == "README" || !is_regular_file(listed_prefix + raw))
             continue;
         if (name_survives_as_text(raw))
@@ -149,7 +150,7 @@ QString dpkg_search_argument(const QString &path)
 }
 
 DpkgQueryError::DpkgQueryError(int code, const QString &first_error_line)
-    : std::runtime_error("dpkg -S failed: " + first_error_line.toStdString()), code_(code),
+    : std::runtime_error("dpkg -S failed: " + std_string_of(first_error_line)), code_(code),
       first_error_line_(first_error_line)
 {
 }
