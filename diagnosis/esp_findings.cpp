@@ -72,6 +72,35 @@ void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts
     }
 }
 
+const QString ESP_TYPE = QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b");
+
+// Mounting is advised only where there is an ESP to mount; unknown is not absent.
+LogLine unmounted_esp_finding(const MachineFacts &facts)
+{
+    const QString head = QStringLiteral("No ESP is mounted at /boot/efi, so the boot loaders cannot be checked");
+    if (facts.devices_unreadable || facts.devices.isEmpty()) {
+        const QString why =
+            facts.devices_unreadable ? *facts.devices_unreadable : QStringLiteral("lsblk listed no block device");
+        return err(head + QStringLiteral(", and whether a drive has one was not checked (%1).").arg(why));
+    }
+    QStringList esps;
+    for (const BlockDevice &device : facts.devices) {
+        if (device.type == QLatin1String("part") && device.parttype == ESP_TYPE)
+            esps.append(short_name(device.path));
+    }
+    if (esps.isEmpty()) {
+        return err(QStringLiteral("No drive of this machine has an EFI System Partition (ESP), so there is nowhere "
+                                  "to install a UEFI boot loader: this system starts in legacy BIOS mode, and "
+                                  "buttons 4, 5, 7 and 8 cannot help it. → to start it through UEFI, an ESP must "
+                                  "be created first (a FAT32 partition of at least 100 MiB, flagged \"esp\", e.g. "
+                                  "with GParted), mounted at /boot/efi, then press 4."));
+    }
+    const QString which = esps.size() == 1 ? QStringLiteral("%1 is an ESP, but it is not mounted there")
+                                           : QStringLiteral("%1 are ESPs, but none is mounted there");
+    return err(head + QStringLiteral(" (") + which.arg(esps.join(QStringLiteral(", "))) +
+               QStringLiteral("). → mount it (sudo mount /boot/efi) and press 1 again."));
+}
+
 } // namespace
 
 void append_esp_findings(QList<LogLine> &lines, const MachineFacts &facts)
@@ -84,8 +113,7 @@ void append_esp_findings(QList<LogLine> &lines, const MachineFacts &facts)
         return;
     }
     if (!facts.esp_source) {
-        lines.append(err(QStringLiteral("No ESP is mounted at /boot/efi, so the boot loaders cannot be checked. → "
-                                        "mount it (sudo mount /boot/efi) and press 1 again.")));
+        lines.append(unmounted_esp_finding(facts));
         return;
     }
     const BlockDevice *esp_device = device_by_path(facts.devices, facts.esp_source);

@@ -77,8 +77,8 @@ TEST_F(Inspections, SummaryFollowsTheSectionsInPlainWordsWithItsLooks)
     // lists an order but no entry for Mint, it has no /etc/grub.d, and its
     // lsblk lists no device in JSON.
     EXPECT_EQ(summary, QStringLiteral("\n### Summary\nBooted through UEFI.\n"
-                                      "No ESP is mounted at /boot/efi, so the boot loaders cannot be checked. → mount "
-                                      "it (sudo mount /boot/efi) and press 1 again.\n"
+                                      "No ESP is mounted at /boot/efi, so the boot loaders cannot be checked, and "
+                                      "whether a drive has one was not checked (lsblk listed no block device).\n"
                                       "The firmware has no \"ubuntu\" entry for Mint on the internal drive, so it "
                                       "cannot start GRUB from there. → press 4 from the internal Mint (it creates the "
                                       "entry).\n"
