@@ -9,6 +9,7 @@
 #include "diagnosis/running_system_findings.h"
 #include "diagnosis/script_findings.h"
 #include "diagnosis/secure_boot_findings.h"
+#include "diagnosis/windows_entry_findings.h"
 #include "diagnosis/windows_menu_findings.h"
 
 const QList<FindingFamily> &finding_families()
@@ -19,6 +20,7 @@ const QList<FindingFamily> &finding_families()
         append_running_system_findings,
         append_esp_findings,
         append_boot_entry_findings,
+        append_windows_entry_findings,
         append_secure_boot_findings,
         append_windows_menu_findings,
         append_script_findings,

@@ -1,6 +1,7 @@
 #include "diagnosis/windows_presence.h"
 
 #include "diagnosis/summary_lines.h"
+#include "probe/internal_entry.h"
 
 namespace {
 
@@ -38,11 +39,26 @@ std::optional<QString> windows_partition(const QList<BlockDevice> &devices)
 
 } // namespace
 
+bool is_windows_entry(const FirmwareEntry &entry)
+{
+    return starts_windows(entry);
+}
+
+bool entry_shows_windows(const FirmwareEntry &entry, const MachineFacts &facts)
+{
+    if (!entry.active || !starts_windows(entry) || facts.devices_unreadable)
+        return false;
+    const EntryPlace place = entry_place(entry, facts.devices);
+    return place == EntryPlace::Internal || place == EntryPlace::Usb;
+}
+
 QStringList windows_evidence(const MachineFacts &facts)
 {
     QStringList evidence;
+    // Firmware keeps a Windows entry long after Windows is gone: only an active
+    // one whose partition is on an attached drive shows Windows.
     for (const FirmwareEntry &entry : facts.firmware.entries) {
-        if (starts_windows(entry)) {
+        if (entry_shows_windows(entry, facts)) {
             evidence.append(QStringLiteral("the firmware entry Boot%1 %2").arg(entry.num, entry.label));
             break;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "diagnosis/windows_entry_findings.h"
 #include "diagnosis/windows_menu_findings.h"
 #include "diagnosis/windows_presence.h"
 #include "support/fixture_file.h"
@@ -11,9 +12,10 @@ const QString MSR = QStringLiteral("e3c9e316-0b5c-4db8-817d-f92df00215ae");
 const QString BASIC_DATA = QStringLiteral("ebd0a0a2-b9e5-4433-87c0-68b6b72699c7");
 const QString ESP = QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b");
 
-BlockDevice part(const char *path, const char *disk, const char *fstype, const QString &parttype)
+BlockDevice part(const char *path, const char *disk, const char *fstype, const QString &parttype,
+                 const char *partuuid = "")
 {
-    return {path, disk, "part", "nvme", fstype, "", parttype, std::nullopt, ""};
+    return {path, disk, "part", "nvme", fstype, partuuid, parttype, std::nullopt, ""};
 }
 
 struct EvidenceCase {
@@ -48,9 +50,22 @@ QList<FirmwareEntry> firmware_with_windows()
         .entries;
 }
 
+// The ESP that windows_and_mint.txt's entries name.
+const QList<BlockDevice> MINT_ESP_ONLY{
+    {"/dev/nvme0n1", "/dev/nvme0n1", "disk", "nvme", "", "", "", std::nullopt, ""},
+    part("/dev/nvme0n1p1", "/dev/nvme0n1", "vfat", ESP, "6c1b2a4e-9d0f-4f4e-8f0e-2b1f3c4d5e6f"),
+};
+
+QList<FirmwareEntry> firmware_of(const char *fixture)
+{
+    return parse_efibootmgr_listing(
+               QString::fromUtf8(tool_output_fixture(QStringLiteral("efibootmgr/") + QLatin1String(fixture))))
+        .entries;
+}
+
 const QList<BlockDevice> WINDOWS_DISK{
     {"/dev/nvme0n1", "/dev/nvme0n1", "disk", "nvme", "", "", "", std::nullopt, ""},
-    part("/dev/nvme0n1p1", "/dev/nvme0n1", "vfat", ESP),
+    part("/dev/nvme0n1p1", "/dev/nvme0n1", "vfat", ESP, "6c1b2a4e-9d0f-4f4e-8f0e-2b1f3c4d5e6f"),
     part("/dev/nvme0n1p2", "/dev/nvme0n1", "", MSR),
     part("/dev/nvme0n1p3", "/dev/nvme0n1", "ntfs", BASIC_DATA),
 };
@@ -58,14 +73,30 @@ const QList<BlockDevice> WINDOWS_DISK{
 INSTANTIATE_TEST_SUITE_P(
     Machines, WindowsEvidence,
     ::testing::Values(
-        EvidenceCase{
-            "firmware_entry", firmware_with_windows(), false, {}, {"the firmware entry Boot0000 Windows Boot Manager"}},
+        EvidenceCase{"firmware_entry",
+                     firmware_with_windows(),
+                     false,
+                     MINT_ESP_ONLY,
+                     {"the firmware entry Boot0000 Windows Boot Manager"}},
         // Some firmware shows its own label; the loader's path is Windows'.
         EvidenceCase{"entry_by_loader_path",
-                     {{"0003", true, "Windows", std::nullopt, QStringLiteral("\\efi\\microsoft\\boot\\BOOTMGFW.EFI")}},
+                     {{"0003", true, "Windows", QStringLiteral("6c1b2a4e-9d0f-4f4e-8f0e-2b1f3c4d5e6f"),
+                       QStringLiteral("\\efi\\microsoft\\boot\\BOOTMGFW.EFI")}},
                      false,
-                     {},
+                     MINT_ESP_ONLY,
                      {"the firmware entry Boot0003 Windows"}},
+        // Entries left behind when Windows went: they show nothing.
+        EvidenceCase{"entry_on_a_partition_no_drive_has", firmware_with_windows(), false, {}, {}},
+        EvidenceCase{"inactive_entry",
+                     firmware_of("inactive_windows_efivar39.txt"),
+                     false,
+                     {part("/dev/sda1", "/dev/sda", "vfat", ESP, "ac517fa6-f0a5-4c1f-8702-6c28ac416223")},
+                     {}},
+        EvidenceCase{"entry_naming_no_partition",
+                     {{"0000", true, "Windows Boot Manager", std::nullopt, std::nullopt}},
+                     false,
+                     MINT_ESP_ONLY,
+                     {}},
         EvidenceCase{"loader_on_esp", {}, true, {}, {"EFI/Microsoft/Boot/bootmgfw.efi on the ESP"}},
         EvidenceCase{"ntfs_beside_reserved",
                      {},
@@ -98,6 +129,48 @@ INSTANTIATE_TEST_SUITE_P(
                      {part("/dev/sda1", "/dev/sda", "vfat", ESP)},
                      {}}),
     [](const ::testing::TestParamInfo<EvidenceCase> &param_info) { return std::string(param_info.param.name); });
+
+// A Windows entry that shows nothing is said to be dead, with its own advice,
+// where nothing else shows Windows; with Windows there, nothing is said of it.
+TEST(WindowsEntryFindings, ALeftoverEntryIsToldAsDead)
+{
+    struct Case {
+        const char *name;
+        QList<FirmwareEntry> entries;
+        QList<BlockDevice> devices;
+        QStringList lines;
+        bool drives_unread = false;
+    };
+    const Case cases[] = {
+        {"inactive",
+         firmware_of("inactive_windows_efivar39.txt"),
+         {part("/dev/sda1", "/dev/sda", "vfat", ESP, "ac517fa6-f0a5-4c1f-8702-6c28ac416223")},
+         {"Boot0000 Windows Boot Manager is left from a Windows that is not on this machine's drives (the entry is "
+          "inactive): it starts nothing. → harmless; the firmware skips it.\n"}},
+        {"on a partition no drive has",
+         firmware_with_windows(),
+         {part("/dev/sdb1", "/dev/sdb", "vfat", ESP, "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0")},
+         {"Boot0000 Windows Boot Manager is left from a Windows that is not on this machine's drives (its partition "
+          "is on no attached drive): it starts nothing. → harmless; the firmware skips it.\n"}},
+        {"Windows is there", firmware_with_windows(), WINDOWS_DISK, {}},
+        {"the drives were not read", firmware_with_windows(), {}, {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MachineFacts facts;
+        facts.uefi = true;
+        facts.firmware.entries = c.entries;
+        facts.devices = c.devices;
+        if (c.drives_unread)
+            facts.devices_unreadable = QStringLiteral("lsblk exited with status 1");
+        QList<LogLine> lines;
+        append_windows_entry_findings(lines, facts);
+        QStringList texts;
+        for (const LogLine &line : lines)
+            texts << line.text;
+        EXPECT_EQ(texts, c.lines);
+    }
+}
 
 const QString MAIN = GRUB_DEFAULTS_FILE;
 const QString OWN_FILE = GRUB_DEFAULTS_DIR + QStringLiteral("/zz-ostrel-windows-menu.cfg");
