@@ -1,5 +1,6 @@
 #include "diagnosis/boot_current_finding.h"
 
+#include "diagnosis/mint_entry.h"
 #include "diagnosis/summary_lines.h"
 #include "probe/internal_entry.h"
 
@@ -19,15 +20,23 @@ QString label_of(const FirmwareBoot &firmware, const QString &num)
     return QStringLiteral("(unknown)");
 }
 
+LogLine started_elsewhere(const FirmwareBoot &firmware, const FirmwareEntry &mint)
+{
+    return finding::warn(
+        QStringLiteral("This start came from Boot%1 %2, not from Boot%3 %4, which the boot order puts first: it was "
+                       "picked by hand in the firmware's boot menu or for this one start, or this firmware does not "
+                       "follow its boot order. → nothing to do if it was picked; if every start goes this way, put "
+                       "Mint first in the firmware's own set-up screen as well.")
+            .arg(*firmware.current, label_of(firmware, *firmware.current), mint.num, mint.label));
+}
+
 } // namespace
 
 void append_boot_current_finding(QList<LogLine> &lines, const MachineFacts &facts)
 {
     if (!facts.uefi || facts.firmware_unreadable || facts.firmware.order.isEmpty())
         return;
-    const std::optional<QList<BlockDevice>> devices =
-        facts.devices_unreadable ? std::nullopt : std::optional<QList<BlockDevice>>(facts.devices);
-    const FirmwareEntry *mint = internal_mint_entry(facts.firmware, devices);
+    const FirmwareEntry *mint = this_mint_entry(facts);
     if (!mint)
         return;
     if (!facts.firmware.current) {
@@ -37,6 +46,13 @@ void append_boot_current_finding(QList<LogLine> &lines, const MachineFacts &fact
         return;
     }
     const QString first = facts.firmware.order.first();
+    // Mint first, and this start from another entry: on the internal Mint only,
+    // since a USB system is always started by a choice of its own.
+    if (same_entry(first, mint->num) && !same_entry(*facts.firmware.current, mint->num)) {
+        if (!running_from_usb(facts))
+            lines.append(started_elsewhere(facts.firmware, *mint));
+        return;
+    }
     if (!same_entry(*facts.firmware.current, mint->num) || same_entry(first, mint->num))
         return;
     lines.append(finding::warn(

@@ -1,5 +1,6 @@
 #include "diagnosis/boot_entry_findings.h"
 
+#include "diagnosis/mint_entry.h"
 #include "diagnosis/summary_lines.h"
 #include "probe/boot_order.h"
 #include "probe/boot_tools.h"
@@ -116,6 +117,19 @@ LogLine boot_order_finding(const FirmwareBoot &firmware, const FirmwareEntry &mi
             .arg(first, first_label, mint.num, mint.label, order));
 }
 
+// Two "ubuntu" entries on two ESPs: the other one starts another ESP's GRUB
+// (another system's, or an old copy), which the boot order line below names
+// when it comes first.
+LogLine other_esp_finding(const FirmwareEntry &other, const FirmwareEntry &mint, const MachineFacts &facts)
+{
+    const BlockDevice *other_device = device_by_partuuid(facts.devices, *other.partuuid);
+    const BlockDevice *esp = device_by_path(facts.devices, facts.esp_source);
+    return finding::ok(QStringLiteral("Boot%1 %2 is this Mint's entry (it starts the ESP at /boot/efi, %3); Boot%4 %5 "
+                                      "starts the GRUB on %6, another ESP (another system's, or an old copy).")
+                           .arg(mint.num, mint.label, esp ? short_name(esp->path) : QStringLiteral("?"), other.num,
+                                other.label, other_device ? short_name(other_device->path) : QStringLiteral("?")));
+}
+
 } // namespace
 
 void append_boot_entry_findings(QList<LogLine> &lines, const MachineFacts &facts)
@@ -134,12 +148,14 @@ void append_boot_entry_findings(QList<LogLine> &lines, const MachineFacts &facts
         if (entry.partuuid)
             lines.append(entry_finding(entry, facts));
     }
-    const FirmwareEntry *mint = internal_mint_entry(facts.firmware, known_devices(facts));
+    const FirmwareEntry *mint = this_mint_entry(facts);
     if (!mint) {
         lines.append(finding::err(QStringLiteral("The firmware has no \"ubuntu\" entry for Mint on the internal "
                                                  "drive, so it cannot start GRUB from there. → press 4 from the "
                                                  "internal Mint (it creates the entry).")));
         return;
     }
+    if (const FirmwareEntry *other = other_esp_ubuntu_entry(facts))
+        lines.append(other_esp_finding(*other, *mint, facts));
     lines.append(boot_order_finding(facts.firmware, *mint));
 }
