@@ -6,6 +6,7 @@
 #include "diagnosis/esp_findings.h"
 #include "diagnosis/fallback_loader_finding.h"
 #include "diagnosis/grub_update_findings.h"
+#include "diagnosis/nvram_findings.h"
 #include "diagnosis/running_system_findings.h"
 #include "diagnosis/script_findings.h"
 #include "diagnosis/secure_boot_findings.h"
@@ -21,6 +22,7 @@ const QList<FindingFamily> &finding_families()
         append_esp_findings,
         append_boot_entry_findings,
         append_windows_entry_findings,
+        append_nvram_findings,
         append_secure_boot_findings,
         append_windows_menu_findings,
         append_script_findings,

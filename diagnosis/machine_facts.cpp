@@ -187,8 +187,10 @@ MachineFacts gather_machine_facts(const QString &root)
     if (!modules.isEmpty())
         facts.newest_module_mtime = mtime_of(modules.first());
 
-    if (facts.uefi)
+    if (facts.uefi) {
         read_secure_boot(facts, root);
+        facts.efivars = survey_efivars(root);
+    }
     if (facts.secure_boot.value_or(false))
         facts.secure_boot_loaders = gather_secure_boot_loader_facts(root, facts.devices, facts.esp_source);
     read_grub_menu(facts, root);

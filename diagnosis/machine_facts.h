@@ -10,6 +10,7 @@
 #include "probe/device_ancestry.h"
 #include "probe/efi_loader_identity.h"
 #include "probe/efibootmgr_listing.h"
+#include "probe/efivars_space.h"
 #include "probe/grub_defaults.h"
 #include "probe/grub_update_answers.h"
 #include "probe/secure_boot_loaders.h"
@@ -63,6 +64,7 @@ struct MachineFacts {
     std::optional<GrubUpdateAnswers> grub_answers;
     std::optional<QString> grub_answers_unreadable;
     bool grub_answers_root_only = false; // unreadable because only root may read them
+    EfivarsSurvey efivars;               // the NVRAM's variables, as efivarfs lists them
 };
 
 // One USB disk under the running system makes it a USB system, as for buttons 5 and 8.

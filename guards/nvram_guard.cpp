@@ -7,6 +7,8 @@ const QString REWRITE_RISK = QStringLiteral(
     "the new entry cannot be written, and the old one may already be deleted, so that the firmware "
     "would find no \"ubuntu\" entry at the next start.");
 
+} // namespace
+
 QString dumps_held(const EfivarsSurvey &survey)
 {
     return QStringLiteral(
@@ -15,6 +17,8 @@ QString dumps_held(const EfivarsSurvey &survey)
         .arg(survey.dumps == 1 ? QString() : QStringLiteral("s"))
         .arg(kib(survey.dump_bytes));
 }
+
+namespace {
 
 QString dumps_refusal(const EfivarsSurvey &survey)
 {

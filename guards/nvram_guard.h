@@ -25,5 +25,9 @@ inline const QString DELETE_CRASH_DUMPS_COMMAND = QStringLiteral("sudo rm /sys/f
 // and notes that the NVRAM was not checked when efivarfs could not be read.
 GuardVerdict judge_nvram_room(const EfivarsSurvey &survey);
 
+// "The firmware's NVRAM holds 3 crash dumps that Linux saved there
+// (dump-type0-..., 48.0 KiB in all)"
+QString dumps_held(const EfivarsSurvey &survey);
+
 // "12.0 KiB"
 QString kib(qint64 bytes);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "diagnosis/nvram_findings.h"
 #include "guards/nvram_guard.h"
 #include "probe/efivars_space.h"
 #include "support/efivars_listing.h"
@@ -123,6 +124,54 @@ TEST(NvramRoom, RefusesUnlessTheRoomIsShownAndNotesWhatItCouldNotSee)
         const GuardVerdict verdict = judge_nvram_room(c.survey);
         EXPECT_EQ(verdict.refusal, c.refusal);
         EXPECT_EQ(verdict.note, c.note);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Diagnose names what makes buttons 4, 7 and 8 refuse, with the way out, and
+// the crash dumps that are there without harm yet.
+TEST(NvramFindings, WhatMakesTheButtonsRefuseIsNamedFirst)
+{
+    struct Case {
+        const char *name;
+        EfivarsSurvey survey;
+        QList<LogLine> lines;
+    };
+    const QString dumps = QStringLiteral("The firmware's NVRAM holds 3 crash dumps that Linux saved there "
+                                         "(dump-type0-..., 48.0 KiB in all); ");
+    const Case cases[] = {
+        {"dumps and too little room",
+         {std::nullopt, 40, 60'000, 3, 48 * 1024, 8 * 1024},
+         {{dumps + QStringLiteral("the firmware reports 8.0 KiB free: buttons 4, 7 and 8 refuse to run until they are "
+                                  "gone, since a full NVRAM can lose the \"ubuntu\" entry. → delete them (sudo rm "
+                                  "/sys/firmware/efi/efivars/dump-type0-*), restart the computer, then press 1 "
+                                  "again.\n"),
+           QStringLiteral("err")}}},
+        {"dumps with room left",
+         {std::nullopt, 40, 60'000, 3, 48 * 1024, 100 * 1024},
+         {{dumps + QStringLiteral("the firmware reports 100.0 KiB free, enough for now. → to free their space: sudo rm "
+                                  "/sys/firmware/efi/efivars/dump-type0-*, then restart.\n"),
+           QStringLiteral("warn")}}},
+        {"no dumps, too little room",
+         {std::nullopt, 40, 60'000, 0, 0, 4 * 1024},
+         {{QStringLiteral("The firmware reports only 4.0 KiB free in its NVRAM: buttons 4, 7 and 8 refuse to run. → "
+                          "delete the firmware entries you no longer use (as root, efibootmgr -b XXXX -B deletes entry "
+                          "XXXX), restart the computer, then press 1 again.\n"),
+           QStringLiteral("err")}}},
+        {"no dumps, room", {std::nullopt, 40, 60'000, 0, 0, 100 * 1024}, {}},
+        {"efivarfs not listed", {QStringLiteral("[Errno 13] Permission denied"), 0, 0, 0, 0, std::nullopt}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MachineFacts facts;
+        facts.uefi = true;
+        facts.efivars = c.survey;
+        QList<LogLine> lines;
+        append_nvram_findings(lines, facts);
+        EXPECT_EQ(lines, c.lines);
     }
 }
 
