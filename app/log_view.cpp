@@ -61,5 +61,6 @@ void Ostrel::show_log_menu(const QPoint &pos)
     set_object_name(menu.get(), QStringLiteral("log_menu"));
     menu->addSeparator();
     menu->addAction(save_log_action_);
+    menu->addAction(copy_report_action_);
     menu->exec(logbox_->viewport()->mapToGlobal(pos));
 }

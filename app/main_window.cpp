@@ -24,6 +24,7 @@
 #include "app/fitted_message_box.h"
 #include "app/log_file.h"
 #include "app/startup_messages.h"
+#include "diagnosis/forum_report.h"
 #include "exec/privileged_plan.h"
 #include "exec/tool_query.h"
 #include "exec/which.h"
@@ -225,6 +226,9 @@ void Ostrel::_build_ui()
     save_log_action_->setShortcutContext(Qt::WindowShortcut);
     connect(save_log_action_, &QAction::triggered, this, &Ostrel::save_log);
     addAction(save_log_action_);
+    copy_report_action_ = new QAction(COPY_REPORT_ACTION, this);
+    set_object_name(copy_report_action_, QStringLiteral("copy_report"));
+    connect(copy_report_action_, &QAction::triggered, this, [this] { run_handler(&Ostrel::copy_report); });
     logbox_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(logbox_, &QWidget::customContextMenuRequested, this, &Ostrel::show_log_menu);
 

@@ -43,6 +43,9 @@ public:
     void clear_log();
     // Asks where to, then writes the log view's text to that file.
     void save_log();
+    // Diagnose's findings and the listings they rest on, for a forum post,
+    // onto the clipboard (diagnosis/forum_report.h).
+    void copy_report();
     void set_buttons_enabled(bool enabled) override;
 
     Runner &runner() { return runner_; }
@@ -140,6 +143,7 @@ private:
     class QVBoxLayout *actions_layout_ = nullptr;
     QWidget *actions_panel_ = nullptr;
     QAction *save_log_action_ = nullptr;
+    QAction *copy_report_action_ = nullptr;
     QList<QPushButton *> danger_buttons_;
     // What runs now, shown under the note while a sequence runs.
     QWidget *progress_panel_ = nullptr;

@@ -1,0 +1,23 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "app/busy_cursor.h"
+#include "app/main_window.h"
+#include "diagnosis/diagnose_summary.h"
+#include "diagnosis/forum_report.h"
+
+// The report for a forum post, put on the clipboard: read on the UI thread,
+// with bounded read-only queries, as the deep clean's survey is.
+void Ostrel::copy_report()
+{
+    QString report;
+    {
+        BusyCursor busy;
+        const QList<LogLine> findings = summary_findings(gather_machine_facts(machine_.root));
+        report =
+            forum_report(APP_TITLE, findings, gather_report_sections(machine_.root), gather_redaction(machine_.root));
+    }
+    QGuiApplication::clipboard()->setText(report);
+    log(REPORT_COPIED_NOTE + REPORT_REPLACED_NOTE + QStringLiteral(" Read it before you post it.\n"),
+        QStringLiteral("status"));
+}
