@@ -144,7 +144,8 @@ TEST_F(LogSaveTest, TheLogViewsMenuHasTheSaveBesideCopyAndSelectAll)
     menu_driver.stop();
 
     EXPECT_EQ(menu_entries,
-              (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QStringLiteral("Save log\u2026")}));
+              (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QStringLiteral("Save log\u2026"),
+                           QStringLiteral("Copy report")}));
     EXPECT_EQ(file_bytes(path), log_text(*window).toUtf8());
 }
 
