@@ -62,5 +62,7 @@ void Ostrel::show_log_menu(const QPoint &pos)
     menu->addSeparator();
     menu->addAction(save_log_action_);
     menu->addAction(copy_report_action_);
+    menu->addSeparator();
+    menu->addAction(windows_once_action_);
     menu->exec(logbox_->viewport()->mapToGlobal(pos));
 }

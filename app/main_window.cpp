@@ -20,6 +20,7 @@
 
 #include "actions/deep_clean_plan.h"
 #include "actions/internal_repair_plan.h"
+#include "actions/windows_once_plan.h"
 #include "app/danger_colour.h"
 #include "app/fitted_message_box.h"
 #include "app/log_file.h"
@@ -229,6 +230,10 @@ void Ostrel::_build_ui()
     copy_report_action_ = new QAction(COPY_REPORT_ACTION, this);
     set_object_name(copy_report_action_, QStringLiteral("copy_report"));
     connect(copy_report_action_, &QAction::triggered, this, [this] { run_handler(&Ostrel::copy_report); });
+    windows_once_action_ = new QAction(WINDOWS_ONCE_ACTION, this);
+    set_object_name(windows_once_action_, QStringLiteral("windows_once"));
+    connect(windows_once_action_, &QAction::triggered, this,
+            [this] { run_handler(&Ostrel::action_restart_into_windows_once); });
     logbox_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(logbox_, &QWidget::customContextMenuRequested, this, &Ostrel::show_log_menu);
 

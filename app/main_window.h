@@ -17,6 +17,7 @@
 #include "probe/boot_order.h"
 #include "probe/disk_probes.h"
 
+struct FirmwareEntry;
 struct GuardVerdict;
 struct PortableInstallOutcome;
 struct WindowsMenuFix;
@@ -95,6 +96,8 @@ public:
     void action_post_upgrade();
     // Diagnose's offer, after its summary, to bring Windows back into the GRUB menu.
     void offer_windows_menu_fix(const WindowsMenuFix &fix);
+    // The firmware's BootNext set to Windows' entry, confirmed, then a restart offered.
+    void action_restart_into_windows_once();
 
     // RunnerHost
     PostQueuePtr post_queue() const override { return queue_; }
@@ -132,6 +135,7 @@ private:
     bool tool_available(const QString &tool) const;
     QWidget *build_progress_panel();
     void show_log_menu(const QPoint &pos);
+    void offer_restart(const FirmwareEntry &windows);
     void update_danger_text(QPushButton *button);
     void update_elapsed();
 
@@ -144,6 +148,7 @@ private:
     QWidget *actions_panel_ = nullptr;
     QAction *save_log_action_ = nullptr;
     QAction *copy_report_action_ = nullptr;
+    QAction *windows_once_action_ = nullptr;
     QList<QPushButton *> danger_buttons_;
     // What runs now, shown under the note while a sequence runs.
     QWidget *progress_panel_ = nullptr;

@@ -18,10 +18,10 @@ struct ChainRun {
 
 // The real chain runner, started as pkexec starts its program: with nothing
 // open above descriptor 2, so there is nobody to report to.
-ChainRun run_as_pkexec_would(const CommandSequence &commands)
+ChainRun run_as_pkexec_would(const CommandSequence &commands,
+                             std::chrono::milliseconds timeout = std::chrono::milliseconds(5000))
 {
-    const CommandStep step =
-        pkexec_chain_step(commands, QStringLiteral(OSTREL_CHAIN_PROGRAM), std::chrono::milliseconds(5000));
+    const CommandStep step = pkexec_chain_step(commands, QStringLiteral(OSTREL_CHAIN_PROGRAM), timeout);
     QProcess process;
     QStringList args{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" 3>&-")};
     args << step.argv.mid(1);
@@ -77,17 +77,11 @@ TEST(ChainUnderPkexec, StopsAtTheFirstFailureWithItsExitStatus)
 // runs as root and so can; the log learns why from the standard error.
 TEST(ChainUnderPkexec, ACommandPastItsTimeOutIsStoppedAndSaidSo)
 {
-    const CommandStep step = pkexec_chain_step({sh(QStringLiteral("sleep 30")), sh(QStringLiteral("echo never"))},
-                                               QStringLiteral(OSTREL_CHAIN_PROGRAM), std::chrono::milliseconds(300));
-    QProcess process;
-    QStringList args{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" 3>&-")};
-    args << step.argv.mid(1);
-    process.start(QStringLiteral("/bin/sh"), args);
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QString());
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
-              QStringLiteral("ostrel-chain: /bin/sh did not end within 0.3s and was stopped\n"));
+    const ChainRun run = run_as_pkexec_would({sh(QStringLiteral("sleep 30")), sh(QStringLiteral("echo never"))},
+                                             std::chrono::milliseconds(300));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("ostrel-chain: /bin/sh did not end within 0.3s and was stopped\n"));
 }
 
 // A command that writes the boot path goes on past the time-out: the chain
@@ -96,16 +90,10 @@ TEST(ChainUnderPkexec, ACommandThatWritesTheBootPathIsWaitedForNotStopped)
 {
     CommandStep writer = sh(QStringLiteral("sleep 0.8; echo installed"));
     writer.writes_boot_path = true;
-    const CommandStep step = pkexec_chain_step({writer, sh(QStringLiteral("echo next"))},
-                                               QStringLiteral(OSTREL_CHAIN_PROGRAM), std::chrono::milliseconds(300));
-    QProcess process;
-    QStringList args{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" 3>&-")};
-    args << step.argv.mid(1);
-    process.start(QStringLiteral("/bin/sh"), args);
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("installed\nnext\n"));
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+    const ChainRun run = run_as_pkexec_would({writer, sh(QStringLiteral("echo next"))}, std::chrono::milliseconds(300));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringLiteral("installed\nnext\n"));
+    EXPECT_EQ(run.err,
               QStringLiteral("ostrel-chain: /bin/sh is still running after 0.3s; it writes the boot path and is not "
                              "stopped: waiting for it up to 1800s more\n"));
 }

@@ -53,23 +53,17 @@ QString command_in_details(const QString &details, const QString &description)
 
 QStringList shown_commands(const SeenDialog &confirmation)
 {
+    // Each step named in plain words stands for the command its details show.
     static const QString suffix = QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\"");
-    QStringList commands;
-    bool in_command = false;
+    QStringList lines;
     for (const QString &line : confirmation.text.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral("  • ")) && line.endsWith(suffix)) {
-            commands << command_in_details(confirmation.details, line.mid(4).chopped(suffix.size()));
-            in_command = false;
-        } else if (line.startsWith(QLatin1String("  $ "))) {
-            commands << line.mid(4);
-            in_command = true;
-        } else if (line.isEmpty()) {
-            in_command = false;
-        } else if (in_command) {
-            commands.last() += QLatin1Char('\n') + line;
-        }
+        const bool named = line.startsWith(QStringLiteral("  • ")) && line.endsWith(suffix);
+        lines << (named ? QStringLiteral("  $ ") +
+                              command_in_details(confirmation.details, line.mid(4).chopped(suffix.size())) +
+                              QStringLiteral("\n")
+                        : line);
     }
-    return commands;
+    return command_lines(lines.join(QLatin1Char('\n')));
 }
 
 QStringList run_as_root(const ScenarioMachine &m)
