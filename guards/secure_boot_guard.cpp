@@ -98,6 +98,37 @@ QString revoked_refusal(const QStringList &revoked, int button)
            QStringLiteral(" again.\n\nNothing was changed.");
 }
 
+// The shim is what the firmware itself checks (GRUB is checked by the shim,
+// through the key built into it): it must be signed through a certificate in
+// the db. An unread db is left to Diagnose, which says so.
+bool db_refuses_shim(const SignatureDatabaseReading &database, const InstallSource &shim)
+{
+    if (!database.database || !shim.present || shim.file.unreadable || shim.file.signatures.isEmpty())
+        return false;
+    return signed_through(shim.file.signatures, database_subjects(*database.database)).isEmpty();
+}
+
+QString untrusted_refusal(const SignatureDatabaseReading &database, const InstallSource &shim, int button)
+{
+    QStringList held;
+    for (const CertificateSubject &subject : database_subjects(*database.database)) {
+        if (!subject.common_name.isEmpty() && !held.contains(subject.common_name))
+            held.append(subject.common_name);
+    }
+    return QStringLiteral("Secure Boot is on, and this firmware's db does not trust the shim that button ") +
+           QString::number(button) + QStringLiteral(" would put in place: ") + named(shim) +
+           QStringLiteral(" is signed through no certificate in the db (it holds ") +
+           (held.isEmpty() ? QStringLiteral("no certificate") : and_joined(held)) +
+           QStringLiteral("). After the install the firmware would not start Mint.\n\nLet the firmware trust it "
+                          "first: in its set-up screen, allow Microsoft's third-party UEFI CA (\"Allow Microsoft 3rd "
+                          "Party UEFI CA\" on many PCs), or have the db updated by an operating system: on Linux "
+                          "fwupdmgr refresh, fwupdmgr get-updates and fwupdmgr update (fwupd's uefi-db updates), or "
+                          "Windows' own Secure Boot servicing. If Windows uses BitLocker, suspend it in Windows "
+                          "first (\"Suspend protection\" in Windows' BitLocker settings): a change of the db can make "
+                          "it ask for its recovery key. Then press ") +
+           QString::number(button) + QStringLiteral(" again.\n\nNothing was changed.");
+}
+
 // With the state unknown, what would refuse the install is told, not acted on.
 QString unknown_state_note(const SecureBootReading &secure_boot, const SourceFindings &findings)
 {
@@ -135,7 +166,8 @@ SecureBootReading read_secure_boot_reading(const QString &root)
 }
 
 GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boot, const SbatLevelReading &level,
-                                             const InstallSources &sources, int button)
+                                             const InstallSources &sources, int button,
+                                             const SignatureDatabaseReading &database)
 {
     using State = SecureBootReading::State;
     if (secure_boot.state == State::Off)
@@ -147,6 +179,8 @@ GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boo
         return {missing_refusal(findings.missing, button), {}};
     if (!findings.revoked.isEmpty())
         return {revoked_refusal(findings.revoked, button), {}};
+    if (db_refuses_shim(database, sources.shim))
+        return {untrusted_refusal(database, sources.shim, button), {}};
     if (findings.unchecked.isEmpty())
         return {};
     return {std::nullopt, QStringLiteral("Secure Boot is on. ") + findings.unchecked.join(QLatin1Char(' '))};
@@ -157,5 +191,6 @@ GuardVerdict check_install_under_secure_boot(const QString &root, int button)
     const SecureBootReading secure_boot = read_secure_boot_reading(root);
     if (secure_boot.state == SecureBootReading::State::Off)
         return {};
-    return judge_install_under_secure_boot(secure_boot, read_sbat_level(root), read_install_sources(root), button);
+    return judge_install_under_secure_boot(secure_boot, read_sbat_level(root), read_install_sources(root), button,
+                                           read_signature_database(root));
 }

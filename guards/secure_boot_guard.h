@@ -10,8 +10,9 @@
 // Buttons 4, 5 (its install), 7 and 8 end in grub-install, which puts the
 // signed shim and GRUB in place when their packages are installed, and an
 // unsigned GRUB when they are not. With Secure Boot on, the firmware starts
-// neither an unsigned GRUB nor a loader its SBAT level revokes: the machine
-// would no longer start. Such an install is refused before anything runs.
+// neither an unsigned GRUB nor a loader its SBAT level revokes, nor a shim
+// signed through no certificate in its db: the machine would no longer start.
+// Such an install is refused before anything runs.
 
 struct SecureBootReading {
     enum class State { Off, On, Unknown };
@@ -24,8 +25,11 @@ struct SecureBootReading {
 SecureBootReading read_secure_boot_reading(const QString &root);
 
 // The judgement for button `button` (4, 5, 7 or 8).
+// `database`: the firmware's db; a shim signed through none of its
+// certificates is refused (the firmware would not start it).
 GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boot, const SbatLevelReading &level,
-                                             const InstallSources &sources, int button);
+                                             const InstallSources &sources, int button,
+                                             const SignatureDatabaseReading &database = {});
 
 // Reads the Secure Boot state, the SBAT level and the signed loaders under
 // `root`, then judges. It reads a few small files and runs no tool.

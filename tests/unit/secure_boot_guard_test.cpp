@@ -16,6 +16,7 @@ namespace {
 const char *const WINDOWS = "sbat-level-windows-2024.txt";
 const char *const SHIM = "shimx64.efi.signed.qz";
 const char *const GRUB = "grubx64.efi.signed.qz";
+const QString DB_PATH = QStringLiteral("/sys/firmware/efi/efivars/db-d719b2cb-3d3a-4596-a3bc-dad00e67656f");
 
 const QString MISSING_BOTH = QStringLiteral(
     "Secure Boot is on, but the signed boot loaders are not installed: shim-signed "
@@ -147,6 +148,35 @@ INSTANTIATE_TEST_SUITE_P(
                   4, std::nullopt,
                   QStringLiteral("Whether Secure Boot is on could not be read (the SecureBoot variable holds no "
                                  "value).")},
+        // The db decides which shim the firmware starts: OVMF's with Microsoft's keys trusts
+        // Debian's (signed through the UEFI CA 2011 and 2023); a Secured-core db without the
+        // third-party UEFI CA trusts none.
+        GuardCase{"db_trusts_the_shim",
+                  [](ScenarioMachine &m) {
+                      install_secure_boot_state(m, WINDOWS, SHIM, GRUB);
+                      m.write_file(DB_PATH, secure_boot_fixture_bytes(QStringLiteral("db-ovmf-ms.bin")));
+                  },
+                  4,
+                  std::nullopt,
+                  {}},
+        GuardCase{"db_without_the_third_party_ca",
+                  [](ScenarioMachine &m) {
+                      install_secure_boot_state(m, WINDOWS, SHIM, GRUB);
+                      m.write_file(DB_PATH,
+                                   secure_boot_fixture_bytes(QStringLiteral("db-ovmf-ms-without-uefi-ca.bin")));
+                  },
+                  4,
+                  QStringLiteral(
+                      "Secure Boot is on, and this firmware's db does not trust the shim that button 4 would put in "
+                      "place: /usr/lib/shim/shimx64.efi.signed (shim-signed) is signed through no certificate in the "
+                      "db (it holds Microsoft Windows Production PCA 2011). After the install the firmware would not "
+                      "start Mint.\n\nLet the firmware trust it first: in its set-up screen, allow Microsoft's "
+                      "third-party UEFI CA (\"Allow Microsoft 3rd Party UEFI CA\" on many PCs), or have the db updated "
+                      "by an operating system: on Linux fwupdmgr refresh, fwupdmgr get-updates and fwupdmgr update "
+                      "(fwupd's uefi-db updates), or Windows' own Secure Boot servicing. If Windows uses BitLocker, "
+                      "suspend it in Windows first (\"Suspend protection\" in Windows' BitLocker settings): a change "
+                      "of the db can make it ask for its recovery key. Then press 4 again.\n\nNothing was changed."),
+                  {}},
         // Off, or no Secure Boot at all: the firmware judges nothing, the packages may be missing.
         GuardCase{"secure_boot_off",
                   [](ScenarioMachine &m) {
