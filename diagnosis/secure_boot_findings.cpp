@@ -200,8 +200,10 @@ void append_database_findings(QList<LogLine> &lines, const SignatureDatabaseRead
     lines.append(warn(
         QStringLiteral("The firmware's db does not hold the %1 (it holds: %2). Microsoft's 2011 UEFI "
                        "CA is valid only until June 2026; a shim signed after that with the 2023 CA alone will "
-                       "not start here. → install the machine maker's firmware updates, or let Windows "
-                       "Update install its Secure Boot certificate update.")
+                       "not start here. → let an operating system apply Microsoft's db update: on Linux fwupd's "
+                       "uefi-db update (fwupdmgr refresh, fwupdmgr get-updates, fwupdmgr update), or Windows' own "
+                       "Secure Boot servicing; if Windows uses BitLocker, suspend it first (a change of the db can "
+                       "make it ask for its recovery key).")
             .arg(UEFI_CA_2023, names.isEmpty() ? QStringLiteral("no certificate") : names.join(QStringLiteral(", ")))));
 }
 
@@ -228,6 +230,22 @@ void append_shim_trust_findings(QList<LogLine> &lines, const EspLoaders &esp, co
                      database.other_entries > 0 ? QStringLiteral(", unless the db lists its hash") : QString());
         lines.append(refused(esp, loader, why, running_from_usb));
     }
+}
+
+// The shim the next install copies, judged as buttons 4, 5, 7 and 8 judge it.
+void append_source_trust_finding(QList<LogLine> &lines, const InstallSource &shim,
+                                 const SignatureDatabaseReading &reading)
+{
+    if (!reading.database || !shim.present || shim.file.unreadable || shim.file.signatures.isEmpty())
+        return;
+    if (!signed_through(shim.file.signatures, database_subjects(*reading.database)).isEmpty())
+        return;
+    lines.append(err(QStringLiteral("The shim that a GRUB install puts in place (%1, %2) is signed through no "
+                                    "certificate in the firmware's db, so the firmware would not start it: buttons 4, "
+                                    "5, 7 and 8 refuse to install it. → allow Microsoft's third-party UEFI CA in the "
+                                    "firmware's set-up screen, or let an operating system apply Microsoft's db update "
+                                    "(fwupdmgr refresh, fwupdmgr get-updates, fwupdmgr update), then press 1 again.")
+                         .arg(shim.path, shim.package)));
 }
 
 void append_secure_boot_state(QList<LogLine> &lines, const MachineFacts &facts)
@@ -261,6 +279,7 @@ void append_secure_boot_loader_findings(QList<LogLine> &lines, const MachineFact
     }
     append_source_findings(lines, loaders.sources, loaders.level);
     append_database_findings(lines, loaders.database);
+    append_source_trust_finding(lines, loaders.sources.shim, loaders.database);
     if (loaders.database.database) {
         for (const EspLoaders &esp : loaders.esps)
             append_shim_trust_findings(lines, esp, *loaders.database.database, running_from_usb);

@@ -98,8 +98,11 @@ const LogLine SOURCES_PASS = ok("The signed shim and GRUB that a GRUB install pu
 const LogLine DB_WITHOUT_2023 = warn(
     "The firmware's db does not hold the Microsoft UEFI CA 2023 (it holds: Microsoft Windows Production PCA "
     "2011, Microsoft Corporation UEFI CA 2011). Microsoft's 2011 UEFI CA is valid only until June 2026; a shim "
-    "signed after that with the 2023 CA alone will not start here. → install the machine maker's firmware updates, or "
-    "let Windows Update install its Secure Boot certificate update.");
+    "signed after that with the 2023 CA alone will not start here. → let an operating system apply Microsoft's db "
+    "update: on Linux fwupd's uefi-db update (fwupdmgr refresh, fwupdmgr get-updates, fwupdmgr update), or Windows' "
+    "own Secure Boot servicing; if Windows uses BitLocker, suspend it first (a change of the db can make it ask for "
+    "its "
+    "recovery key).");
 const LogLine DB_WITH_2023 = ok("The firmware's db holds the Microsoft UEFI CA 2023, which succeeds the 2011 CA, "
                                 "valid only until June 2026.");
 
@@ -139,6 +142,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "2011, which the firmware's db holds."),
              ok("EFI/BOOT/BOOTX64.EFI on the USB drive's ESP (sdb1) is signed through Microsoft Corporation UEFI CA "
                 "2011, which the firmware's db holds.")}},
+        // A Secured-core db without the third-party UEFI CA: the shim the next install copies is refused,
+        // and so is the one on the ESP.
+        FindingsCase{
+            "db_without_the_third_party_ca",
+            [](ScenarioMachine &m) {
+                install_secure_boot_state(m, WINDOWS, "shimx64.efi.signed.qz", "grubx64.efi.signed.qz");
+                m.write_file(QStringLiteral("/sys/firmware/efi/efivars/db-d719b2cb-3d3a-4596-a3bc-dad00e67656f"),
+                             secure_boot_fixture_bytes(QStringLiteral("db-ovmf-ms-without-uefi-ca.bin")));
+            },
+            devices(QString(), QString()),
+            QStringLiteral("/dev/sda1"),
+            false,
+            {WINDOWS_LEVEL, SOURCES_PASS,
+             warn("The firmware's db does not hold the Microsoft UEFI CA 2023 (it holds: Microsoft Windows Production "
+                  "PCA 2011). Microsoft's 2011 UEFI CA is valid only until June 2026; a shim signed after that with "
+                  "the 2023 CA alone will not start here. → let an operating system apply Microsoft's db update: on "
+                  "Linux fwupd's uefi-db update (fwupdmgr refresh, fwupdmgr get-updates, fwupdmgr update), or "
+                  "Windows' own Secure Boot servicing; if Windows uses BitLocker, suspend it first (a change of the "
+                  "db can make it ask for its recovery key)."),
+             err("The shim that a GRUB install puts in place (/usr/lib/shim/shimx64.efi.signed, shim-signed) is "
+                 "signed through no certificate in the firmware's db, so the firmware would not start it: buttons 4, "
+                 "5, 7 and 8 refuse to install it. → allow Microsoft's third-party UEFI CA in the firmware's set-up "
+                 "screen, or let an operating system apply Microsoft's db update (fwupdmgr refresh, fwupdmgr "
+                 "get-updates, fwupdmgr update), then press 1 again.")}},
         // From the USB system under Debian's shim 16.1 level: grub 4 is refused, the packages are missing.
         FindingsCase{
             "usb_system_grub_revoked_packages_missing",
