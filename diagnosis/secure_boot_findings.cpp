@@ -232,6 +232,33 @@ void append_shim_trust_findings(QList<LogLine> &lines, const EspLoaders &esp, co
     }
 }
 
+// Microsoft signs its db updates from 2023 on with a KEK of that year: a
+// firmware whose KEK lacks it cannot take them until its KEK is updated.
+void append_kek_finding(QList<LogLine> &lines, const SignatureDatabaseReading &reading)
+{
+    if (reading.absent)
+        return;
+    if (!reading.database) {
+        lines.append(warn(QStringLiteral("The firmware's KEK could not be read (%1), so whether it holds the %2 was "
+                                         "not checked.")
+                              .arg(*reading.unreadable, KEK_CA_2023)));
+        return;
+    }
+    const QStringList names = common_names(database_subjects(*reading.database));
+    if (names.contains(KEK_CA_2023)) {
+        lines.append(ok(
+            QStringLiteral("The firmware's KEK holds the %1, which signs Microsoft's db updates.").arg(KEK_CA_2023)));
+        return;
+    }
+    lines.append(warn(
+        QStringLiteral("The firmware's KEK does not hold the %1 (it holds: %2), so Microsoft's db "
+                       "updates signed with it cannot be applied yet. → let an operating system apply "
+                       "Microsoft's KEK update first: on Linux fwupd's uefi-kek update (fwupdmgr "
+                       "refresh, fwupdmgr get-updates, fwupdmgr update), or Windows' own Secure Boot "
+                       "servicing; if Windows uses BitLocker, suspend it first.")
+            .arg(KEK_CA_2023, names.isEmpty() ? QStringLiteral("no certificate") : names.join(QStringLiteral(", ")))));
+}
+
 // The shim the next install copies, judged as buttons 4, 5, 7 and 8 judge it.
 void append_source_trust_finding(QList<LogLine> &lines, const InstallSource &shim,
                                  const SignatureDatabaseReading &reading)
@@ -279,6 +306,7 @@ void append_secure_boot_loader_findings(QList<LogLine> &lines, const MachineFact
     }
     append_source_findings(lines, loaders.sources, loaders.level);
     append_database_findings(lines, loaders.database);
+    append_kek_finding(lines, loaders.kek);
     append_source_trust_finding(lines, loaders.sources.shim, loaders.database);
     if (loaders.database.database) {
         for (const EspLoaders &esp : loaders.esps)

@@ -7,6 +7,9 @@
 
 inline constexpr const char *SIGNATURE_DATABASE_VARIABLE =
     "/sys/firmware/efi/efivars/db-d719b2cb-3d3a-4596-a3bc-dad00e67656f";
+// The Key Exchange Key database, of the same form: the keys that may sign db updates.
+inline constexpr const char *KEY_EXCHANGE_KEY_VARIABLE =
+    "/sys/firmware/efi/efivars/KEK-8be4df61-93ca-11d2-aa0d-00e098032b8c";
 
 // The firmware's signature database (db) as efivarfs shows it: four attribute
 // bytes, then EFI_SIGNATURE_LIST structures, each a type GUID, its sizes and

@@ -71,18 +71,31 @@ SbatLevelReading read_sbat_level(const QString &root)
     return {level, std::nullopt};
 }
 
-SignatureDatabaseReading read_signature_database(const QString &root)
+namespace {
+
+SignatureDatabaseReading read_signature_list_variable(const QString &path, const QString &name)
 {
-    const EfiVariableFile variable =
-        read_efi_variable_file(root + QLatin1String(SIGNATURE_DATABASE_VARIABLE), SIGNATURE_DATABASE_LIMIT);
+    const EfiVariableFile variable = read_efi_variable_file(path, SIGNATURE_DATABASE_LIMIT);
     if (!variable.exists)
-        return {std::nullopt, QStringLiteral("the firmware has no db variable")};
+        return {std::nullopt, QStringLiteral("the firmware has no %1 variable").arg(name), true};
     if (variable.unreadable)
-        return {std::nullopt, QStringLiteral("db: ") + *variable.unreadable};
+        return {std::nullopt, name + QStringLiteral(": ") + *variable.unreadable};
     const std::optional<SignatureDatabase> database = parse_signature_database(variable.bytes);
     if (!database)
-        return {std::nullopt, QStringLiteral("the db variable is not of the expected form")};
+        return {std::nullopt, QStringLiteral("the %1 variable is not of the expected form").arg(name)};
     return {database, std::nullopt};
+}
+
+} // namespace
+
+SignatureDatabaseReading read_signature_database(const QString &root)
+{
+    return read_signature_list_variable(root + QLatin1String(SIGNATURE_DATABASE_VARIABLE), QStringLiteral("db"));
+}
+
+SignatureDatabaseReading read_key_exchange_keys(const QString &root)
+{
+    return read_signature_list_variable(root + QLatin1String(KEY_EXCHANGE_KEY_VARIABLE), QStringLiteral("KEK"));
 }
 
 SecureBootLoaderFacts gather_secure_boot_loader_facts(const QString &root, const QList<BlockDevice> &devices,
@@ -102,6 +115,7 @@ SecureBootLoaderFacts gather_secure_boot_loader_facts(const QString &root, const
     }
     facts.sources = read_install_sources(root);
     facts.database = read_signature_database(root);
+    facts.kek = read_key_exchange_keys(root);
     return facts;
 }
 

@@ -48,9 +48,12 @@ SbatLevelReading read_sbat_level(const QString &root);
 struct SignatureDatabaseReading {
     std::optional<SignatureDatabase> database;
     std::optional<QString> unreadable;
+    bool absent = false; // the firmware has no such variable
 };
 
 SignatureDatabaseReading read_signature_database(const QString &root);
+// The KEK, read the same way.
+SignatureDatabaseReading read_key_exchange_keys(const QString &root);
 
 struct LoaderOnEsp {
     QString relative; // "EFI/ubuntu/shimx64.efi", in the letter case found on the ESP
@@ -78,6 +81,7 @@ struct SecureBootLoaderFacts {
     QList<EspLoaders> esps; // the ESP at /boot/efi first, then the other mounted ones
     InstallSources sources;
     SignatureDatabaseReading database;
+    SignatureDatabaseReading kek;
 };
 
 // `devices` from lsblk (empty when it could not be read) and `esp_source`,
@@ -99,6 +103,7 @@ SbatJudgement judge_sbat(const BootLoaderFile &loader, const SbatLevel &level);
 // The certificate that succeeds Microsoft's "Microsoft Corporation UEFI CA
 // 2011", which expires in June 2026, for shims signed after that.
 inline const QString UEFI_CA_2023 = QStringLiteral("Microsoft UEFI CA 2023");
+inline const QString KEK_CA_2023 = QStringLiteral("Microsoft Corporation KEK 2K CA 2023");
 
 // The subjects of the db's certificates; one that cannot be read is left out.
 QList<CertificateSubject> database_subjects(const SignatureDatabase &database);

@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                 install_secure_boot_state(m, WINDOWS, "shimx64.efi.signed.qz", "grubx64.efi.signed.qz");
                 m.write_file(QStringLiteral("/sys/firmware/efi/efivars/db-d719b2cb-3d3a-4596-a3bc-dad00e67656f"),
                              secure_boot_fixture_bytes(QStringLiteral("db-ovmf-ms-without-uefi-ca.bin")));
+                m.write_file(QStringLiteral("/sys/firmware/efi/efivars/KEK-8be4df61-93ca-11d2-aa0d-00e098032b8c"),
+                             secure_boot_fixture_bytes(QStringLiteral("kek-ovmf-ms.bin")));
             },
             devices(QString(), QString()),
             QStringLiteral("/dev/sda1"),
@@ -161,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Linux fwupd's uefi-db update (fwupdmgr refresh, fwupdmgr get-updates, fwupdmgr update), or "
                   "Windows' own Secure Boot servicing; if Windows uses BitLocker, suspend it first (a change of the "
                   "db can make it ask for its recovery key)."),
+             warn("The firmware's KEK does not hold the Microsoft Corporation KEK 2K CA 2023 (it holds: Debian UEFI "
+                  "Secure "
+                  "Boot (PK/KEK key), Microsoft Corporation KEK CA 2011), so Microsoft's db updates signed with it "
+                  "cannot be applied yet. → let an operating system apply Microsoft's KEK update first: on Linux "
+                  "fwupd's uefi-kek update (fwupdmgr refresh, fwupdmgr get-updates, fwupdmgr update), or Windows' own "
+                  "Secure Boot servicing; if Windows uses BitLocker, suspend it first."),
              err("The shim that a GRUB install puts in place (/usr/lib/shim/shimx64.efi.signed, shim-signed) is "
                  "signed through no certificate in the firmware's db, so the firmware would not start it: buttons 4, "
                  "5, 7 and 8 refuse to install it. → allow Microsoft's third-party UEFI CA in the firmware's set-up "
