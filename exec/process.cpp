@@ -172,6 +172,8 @@ private:
     // never stopped half-way, only waited for, and at last left running.
     ProcessResult wait_patiently()
     {
+        // What came before the deadline is handed over before it is said.
+        stream();
         if (options_.on_patience)
             options_.on_patience();
         if (!wait_for_child(Clock::now() + *options_.patience)) {
