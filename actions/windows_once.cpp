@@ -10,7 +10,7 @@ void Ostrel::action_restart_into_windows_once()
     MachineFacts facts;
     {
         BusyCursor busy;
-        facts = gather_machine_facts(machine_.root);
+        facts = gather_boot_entry_facts(machine_.root);
     }
     const std::optional<FirmwareEntry> windows = windows_entry_to_start(facts);
     if (!windows) {

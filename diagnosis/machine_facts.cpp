@@ -201,6 +201,16 @@ MachineFacts gather_machine_facts(const QString &root)
     return facts;
 }
 
+MachineFacts gather_boot_entry_facts(const QString &root)
+{
+    MachineFacts facts;
+    facts.uefi = QFileInfo(root + QStringLiteral("/sys/firmware/efi")).isDir();
+    read_devices(facts);
+    if (facts.uefi)
+        read_firmware(facts);
+    return facts;
+}
+
 bool running_from_usb(const MachineFacts &facts)
 {
     return stack_transport(facts.root_stack) == QLatin1String("usb");

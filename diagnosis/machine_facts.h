@@ -74,3 +74,7 @@ bool running_from_usb(const MachineFacts &facts);
 // thread. A query that times out costs only the facts that rest on it;
 // throws ToolStartError as query_tool does.
 MachineFacts gather_machine_facts(const QString &root);
+// Only whether the machine started through UEFI, its block devices and its
+// firmware entries: what choosing a firmware entry needs, without Diagnose's
+// slower readings (dpkg, debconf, the ESP's files).
+MachineFacts gather_boot_entry_facts(const QString &root);

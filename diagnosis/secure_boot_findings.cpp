@@ -263,9 +263,7 @@ void append_kek_finding(QList<LogLine> &lines, const SignatureDatabaseReading &r
 void append_source_trust_finding(QList<LogLine> &lines, const InstallSource &shim,
                                  const SignatureDatabaseReading &reading)
 {
-    if (!reading.database || !shim.present || shim.file.unreadable || shim.file.signatures.isEmpty())
-        return;
-    if (!signed_through(shim.file.signatures, database_subjects(*reading.database)).isEmpty())
+    if (!db_refuses_shim(reading, shim))
         return;
     lines.append(err(QStringLiteral("The shim that a GRUB install puts in place (%1, %2) is signed through no "
                                     "certificate in the firmware's db, so the firmware would not start it: buttons 4, "

@@ -50,8 +50,7 @@ Confirmation confirmation_of(const CommandSequence &commands, const QString &ext
             lines << command_line(step.argv);
             continue;
         }
-        lines << QStringLiteral("  • ") + step.description +
-                     QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\"");
+        lines << QStringLiteral("  • ") + step.description + SCRIPT_IN_DETAILS_SUFFIX;
         details << step.description + QStringLiteral(":\n\n") + command_line(step.argv) + QLatin1Char('\n');
     }
     return {text_of(lines, extra), details.join(QLatin1Char('\n'))};

@@ -16,6 +16,9 @@ QString confirmation_text(const QList<QStringList> &argv_list, const QString &ex
 // The same for a sequence, whose steps marked script_in_details are named in
 // the text by their description and shown exactly, "  $ " lines as in the
 // text, in the details ("Show Details…"); `details` is empty without them.
+inline const QString SCRIPT_IN_DETAILS_SUFFIX =
+    QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\"");
+
 struct Confirmation {
     QString text;
     QString details;

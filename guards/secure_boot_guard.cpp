@@ -99,15 +99,7 @@ QString revoked_refusal(const QStringList &revoked, int button)
 }
 
 // The shim is what the firmware itself checks (GRUB is checked by the shim,
-// through the key built into it): it must be signed through a certificate in
-// the db. An unread db is left to Diagnose, which says so.
-bool db_refuses_shim(const SignatureDatabaseReading &database, const InstallSource &shim)
-{
-    if (!database.database || !shim.present || shim.file.unreadable || shim.file.signatures.isEmpty())
-        return false;
-    return signed_through(shim.file.signatures, database_subjects(*database.database)).isEmpty();
-}
-
+// through the key built into it). An unread db is left to Diagnose, which says so.
 QString untrusted_refusal(const SignatureDatabaseReading &database, const InstallSource &shim, int button)
 {
     QStringList held;

@@ -142,6 +142,13 @@ QList<CertificateSubject> database_subjects(const SignatureDatabase &database)
     return subjects;
 }
 
+bool db_refuses_shim(const SignatureDatabaseReading &database, const InstallSource &shim)
+{
+    if (!database.database || !shim.present || shim.file.unreadable || shim.file.signatures.isEmpty())
+        return false;
+    return signed_through(shim.file.signatures, database_subjects(*database.database)).isEmpty();
+}
+
 QStringList signed_through(const QByteArray &signatures, const QList<CertificateSubject> &subjects)
 {
     QStringList names;

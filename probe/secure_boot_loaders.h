@@ -113,3 +113,8 @@ QList<CertificateSubject> database_subjects(const SignatureDatabase &database);
 // are compared byte for byte, as a certificate quotes its issuer; no
 // signature is verified.
 QStringList signed_through(const QByteArray &signatures, const QList<CertificateSubject> &subjects);
+
+// Whether the firmware's db trusts the shim `source` through none of its
+// certificates, so that it would not start it; false when that is not known
+// (the db unread, the file missing, unreadable or unsigned: other checks say so).
+bool db_refuses_shim(const SignatureDatabaseReading &database, const InstallSource &shim);

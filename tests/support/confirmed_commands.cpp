@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "exec/chain_protocol.h"
+#include "exec/privileged_plan.h"
 #include "exec/shell_quote.h"
 
 bool is_read_only_query(const QStringList &call)
@@ -54,7 +55,7 @@ QString command_in_details(const QString &details, const QString &description)
 QStringList shown_commands(const SeenDialog &confirmation)
 {
     // Each step named in plain words stands for the command its details show.
-    static const QString suffix = QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\"");
+    const QString &suffix = SCRIPT_IN_DETAILS_SUFFIX;
     QStringList lines;
     for (const QString &line : confirmation.text.split(QLatin1Char('\n'))) {
         const bool named = line.startsWith(QStringLiteral("  • ")) && line.endsWith(suffix);
