@@ -48,7 +48,8 @@ void Ostrel::rescue_internal(const RunningSystem &running, const QString &runnin
     const std::optional<InternalSystem> system = choose_system(this, survey.systems);
     if (!system)
         return;
-    const auto mounted = mounts_under(RESCUE_MOUNT_POINT);
+    const QString mount_point = machine_.path(RESCUE_MOUNT_POINT);
+    const auto mounted = mounts_under(mount_point);
     if (const QString *why = std::get_if<QString>(&mounted)) {
         show_error(APP_TITLE, rescue_mounts_unknown_message(*why));
         return;
@@ -61,7 +62,7 @@ void Ostrel::rescue_internal(const RunningSystem &running, const QString &runnin
     if (refused(boot_path))
         return;
 
-    const CommandSequence commands = internal_rescue_sequence(*system, survey.outside_disks);
+    const CommandSequence commands = internal_rescue_sequence(*system, survey.outside_disks, mount_point);
     if (!confirm(RESCUE_TITLE, commands, with_guard_notes(rescue_explanation(*system, running_name), {boot_path})))
         return;
     run_privileged(commands, [this](bool all_ok) {

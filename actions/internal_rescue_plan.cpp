@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString R = RESCUE_MOUNT_POINT;
 const QString SH = QStringLiteral("/bin/sh");
 
 // Runs `script` with /bin/sh, its arguments after "$0" (never in its text).
@@ -30,87 +29,85 @@ CommandStep after_success(const QString &description, const QStringList &argv)
 QString check_tree_script()
 {
     return QStringLiteral(
-               "r=%1\n"
-               "for tool in usr/sbin/grub-install usr/sbin/update-grub; do\n"
-               "  if [ ! -x \"$r/$tool\" ]; then\n"
-               "    echo \"ostrel: the mounted system has no /$tool: it is not a Mint with GRUB; nothing was "
-               "installed\" >&2\n"
-               "    exit 1\n"
-               "  fi\n"
-               "done\n"
-               "if [ ! -f \"$r/etc/debian_version\" ]; then\n"
-               "  echo \"ostrel: the mounted system has no /etc/debian_version: it is not a Mint; nothing was "
-               "installed\" >&2\n"
-               "  exit 1\n"
-               "fi\n"
-               "if ! findmnt --fstab --tab-file \"$r/etc/fstab\" --mountpoint /boot/efi > /dev/null; then\n"
-               "  echo \"ostrel: the mounted system's /etc/fstab names no /boot/efi, so its ESP is not known; "
-               "nothing was installed\" >&2\n"
-               "  exit 1\n"
-               "fi\n"
-               "echo \"A Mint with GRUB whose /etc/fstab mounts its ESP at /boot/efi.\"\n")
-        .arg(R);
+        "r=$1\n"
+        "for tool in usr/sbin/grub-install usr/sbin/update-grub; do\n"
+        "  if [ ! -x \"$r/$tool\" ]; then\n"
+        "    echo \"ostrel: the mounted system has no /$tool: it is not a Mint with GRUB; nothing was "
+        "installed\" >&2\n"
+        "    exit 1\n"
+        "  fi\n"
+        "done\n"
+        "if [ ! -f \"$r/etc/debian_version\" ]; then\n"
+        "  echo \"ostrel: the mounted system has no /etc/debian_version: it is not a Mint; nothing was "
+        "installed\" >&2\n"
+        "  exit 1\n"
+        "fi\n"
+        "if ! findmnt --fstab --tab-file \"$r/etc/fstab\" --mountpoint /boot/efi > /dev/null; then\n"
+        "  echo \"ostrel: the mounted system's /etc/fstab names no /boot/efi, so its ESP is not known; "
+        "nothing was installed\" >&2\n"
+        "  exit 1\n"
+        "fi\n"
+        "echo \"A Mint with GRUB whose /etc/fstab mounts its ESP at /boot/efi.\"\n");
 }
 
 QString mount_boot_script()
 {
-    return QStringLiteral("r=%1\n"
+    return QStringLiteral("r=$1\n"
                           "if findmnt --fstab --tab-file \"$r/etc/fstab\" --mountpoint /boot > /dev/null; then\n"
                           "  exec mount --fstab \"$r/etc/fstab\" --target-prefix \"$r\" /boot\n"
                           "fi\n"
-                          "echo \"Its /etc/fstab has no /boot of its own: /boot is on its root.\"\n")
-        .arg(R);
+                          "echo \"Its /etc/fstab has no /boot of its own: /boot is on its root.\"\n");
 }
 
 // The ESP the internal system's fstab mounted must be a FAT file system on
-// none of the drives given as arguments and on no USB drive: its grub-install
+// none of the drives given after the mount point and on no USB drive: its grub-install
 // registers the "ubuntu" entry for it.
 QString check_esp_script()
 {
     return QStringLiteral(
-               "r=%1\n"
-               "esp=$(findmnt -n -o SOURCE --mountpoint \"$r/boot/efi\") || {\n"
-               "  echo \"ostrel: nothing is mounted at $r/boot/efi\" >&2; exit 1; }\n"
-               "fstype=$(findmnt -n -o FSTYPE --mountpoint \"$r/boot/efi\")\n"
-               "if [ \"$fstype\" != vfat ]; then\n"
-               "  echo \"ostrel: $esp at /boot/efi is $fstype, not an ESP (vfat); nothing was installed\" >&2\n"
-               "  exit 1\n"
-               "fi\n"
-               "parent=$(lsblk -n -d -o PKNAME \"$esp\")\n"
-               "if [ -z \"$parent\" ]; then\n"
-               "  echo \"ostrel: lsblk did not tell which drive $esp is on; nothing was installed\" >&2\n"
-               "  exit 1\n"
-               "fi\n"
-               "disk=/dev/$parent\n"
-               "tran=$(lsblk -n -d -o TRAN \"$disk\")\n"
-               "for outside in \"$@\"; do\n"
-               "  if [ \"$disk\" = \"$outside\" ]; then\n"
-               "    echo \"ostrel: the internal system's /etc/fstab mounts $esp, on $disk, the drive this system "
-               "runs from or a removable one: GRUB is not installed there\" >&2\n"
-               "    exit 1\n"
-               "  fi\n"
-               "done\n"
-               "if [ \"$tran\" = usb ]; then\n"
-               "  echo \"ostrel: the internal system's /etc/fstab mounts $esp, on the USB drive $disk: GRUB is not "
-               "installed there\" >&2\n"
-               "  exit 1\n"
-               "fi\n"
-               "echo \"The internal system's ESP: $esp on $disk ($tran).\"\n")
-        .arg(R);
+        "r=$1\n"
+        "shift\n"
+        "esp=$(findmnt -n -o SOURCE --mountpoint \"$r/boot/efi\") || {\n"
+        "  echo \"ostrel: nothing is mounted at $r/boot/efi\" >&2; exit 1; }\n"
+        "fstype=$(findmnt -n -o FSTYPE --mountpoint \"$r/boot/efi\")\n"
+        "if [ \"$fstype\" != vfat ]; then\n"
+        "  echo \"ostrel: $esp at /boot/efi is $fstype, not an ESP (vfat); nothing was installed\" >&2\n"
+        "  exit 1\n"
+        "fi\n"
+        "parent=$(lsblk -n -d -o PKNAME \"$esp\")\n"
+        "if [ -z \"$parent\" ]; then\n"
+        "  echo \"ostrel: lsblk did not tell which drive $esp is on; nothing was installed\" >&2\n"
+        "  exit 1\n"
+        "fi\n"
+        "disk=/dev/$parent\n"
+        "tran=$(lsblk -n -d -o TRAN \"$disk\")\n"
+        "for outside in \"$@\"; do\n"
+        "  if [ \"$disk\" = \"$outside\" ]; then\n"
+        "    echo \"ostrel: the internal system's /etc/fstab mounts $esp, on $disk, the drive this system "
+        "runs from or a removable one: GRUB is not installed there\" >&2\n"
+        "    exit 1\n"
+        "  fi\n"
+        "done\n"
+        "if [ \"$tran\" = usb ]; then\n"
+        "  echo \"ostrel: the internal system's /etc/fstab mounts $esp, on the USB drive $disk: GRUB is not "
+        "installed there\" >&2\n"
+        "  exit 1\n"
+        "fi\n"
+        "echo \"The internal system's ESP: $esp on $disk ($tran).\"\n");
 }
 
 QString unmount_script()
 {
-    return QStringLiteral("if mountpoint -q %1; then exec umount -R %1; fi").arg(R);
+    return QStringLiteral("if mountpoint -q \"$1\"; then exec umount -R \"$1\"; fi");
 }
 
 // Slave binds: a mount or unmount under the bound tree while the repair runs
 // never travels back into the running system's own /dev, /sys or /run.
-CommandStep bind_step(const QString &what)
+CommandStep bind_step(const QString &what, const QString &r)
 {
     return after_success(QStringLiteral("Bind %1 into it").arg(what),
                          {QStringLiteral("mount"), QStringLiteral("--bind"), QStringLiteral("--make-slave"), what,
-                          R + what});
+                          r + what});
 }
 
 QString size_text(qint64 bytes)
@@ -120,39 +117,43 @@ QString size_text(qint64 bytes)
 
 } // namespace
 
-CommandSequence internal_rescue_sequence(const InternalSystem &system, const QStringList &outside_disks)
+CommandSequence internal_rescue_sequence(const InternalSystem &system, const QStringList &outside_disks,
+                                         const QString &r)
 {
     QStringList mount_root{QStringLiteral("mount")};
     // Mint's installer puts a btrfs root in the subvolume "@".
     if (system.fstype == QLatin1String("btrfs"))
         mount_root << QStringLiteral("-o") << QStringLiteral("subvol=@");
-    mount_root << system.device << R;
-    const QString fstab = R + QStringLiteral("/etc/fstab");
+    mount_root << system.device << r;
+    const QString fstab = r + QStringLiteral("/etc/fstab");
     CommandStep install = boot_path_step(QStringLiteral("grub-install of the internal Mint (internal ESP)"),
-                                         QStringList{QStringLiteral("chroot"), R} +
+                                         QStringList{QStringLiteral("chroot"), r} +
                                              boot_tools::grub_install_internal(QStringLiteral("/boot/efi")));
     install.only_after_success = true;
     return {
-        {QStringLiteral("Create the mount point"), {QStringLiteral("mkdir"), QStringLiteral("-p"), R}},
+        {QStringLiteral("Create the mount point"), {QStringLiteral("mkdir"), QStringLiteral("-p"), r}},
         after_success(QStringLiteral("Mount the internal root"), mount_root),
-        script_step(QStringLiteral("Check that it is a Mint with GRUB and an ESP in its fstab"), check_tree_script()),
-        script_step(QStringLiteral("Mount its /boot, if its fstab has one"), mount_boot_script()),
+        script_step(QStringLiteral("Check that it is a Mint with GRUB and an ESP in its fstab"), check_tree_script(),
+                    {r}),
+        script_step(QStringLiteral("Mount its /boot, if its fstab has one"), mount_boot_script(), {r}),
         after_success(QStringLiteral("Mount its ESP as its fstab says"),
-                      {QStringLiteral("mount"), QStringLiteral("--fstab"), fstab, QStringLiteral("--target-prefix"), R,
+                      {QStringLiteral("mount"), QStringLiteral("--fstab"), fstab, QStringLiteral("--target-prefix"), r,
                        QStringLiteral("/boot/efi")}),
         after_success(QStringLiteral("Show what is mounted"),
                       {QStringLiteral("findmnt"), QStringLiteral("-R"), QStringLiteral("-o"),
-                       QStringLiteral("TARGET,SOURCE,FSTYPE"), R}),
-        script_step(QStringLiteral("Check that its ESP is on an internal drive"), check_esp_script(), outside_disks),
-        bind_step(QStringLiteral("/dev")),
-        bind_step(QStringLiteral("/proc")),
-        bind_step(QStringLiteral("/sys")),
-        bind_step(QStringLiteral("/sys/firmware/efi/efivars")),
-        bind_step(QStringLiteral("/run")),
+                       QStringLiteral("TARGET,SOURCE,FSTYPE"), r}),
+        script_step(QStringLiteral("Check that its ESP is on an internal drive"), check_esp_script(),
+                    QStringList{r} + outside_disks),
+        bind_step(QStringLiteral("/dev"), r),
+        bind_step(QStringLiteral("/proc"), r),
+        bind_step(QStringLiteral("/sys"), r),
+        bind_step(QStringLiteral("/sys/firmware/efi/efivars"), r),
+        bind_step(QStringLiteral("/run"), r),
         install,
         after_success(QStringLiteral("update-grub of the internal Mint"),
-                      QStringList{QStringLiteral("chroot"), R} + boot_tools::update_grub()),
-        clean_up_step(QStringLiteral("Unmount the internal system"), {SH, QStringLiteral("-c"), unmount_script()}),
+                      QStringList{QStringLiteral("chroot"), r} + boot_tools::update_grub()),
+        clean_up_step(QStringLiteral("Unmount the internal system"),
+                      {SH, QStringLiteral("-c"), unmount_script(), QStringLiteral("sh"), r}),
     };
 }
 
@@ -171,7 +172,7 @@ QString rescue_explanation(const InternalSystem &system, const QString &running)
     // Concatenation, not arg(): a label holding "%1" must stay as it is.
     return QStringLiteral("You are running ") + running +
            QStringLiteral(", not the internal Mint. This repairs the internal Mint from here:\n\n    ") +
-           rescue_choice(system) + QStringLiteral("\n\nIt is mounted at ") + R +
+           rescue_choice(system) + QStringLiteral("\n\nIt is mounted at ") + RESCUE_MOUNT_POINT +
            QStringLiteral(", with its /boot and its ESP as its own /etc/fstab mounts them. Inside it (chroot), "
                           "its own grub-install reinstalls GRUB to its ESP under the id 'ubuntu' and refreshes "
                           "the firmware's 'ubuntu' entry; its own update-grub rebuilds its menu. The checks stop "
@@ -236,12 +237,13 @@ QString rescue_in_use_message(const QStringList &mounts)
            mounts.join(QStringLiteral("\n    ")) +
            QStringLiteral("\n\nAn earlier repair may have left it there. Close whatever uses it, then unmount it "
                           "(sudo umount -R ") +
-           R + QStringLiteral(") and press 4 again.\n\nNothing was changed.");
+           RESCUE_MOUNT_POINT + QStringLiteral(") and press 4 again.\n\nNothing was changed.");
 }
 
 QString rescue_mounts_unknown_message(const QString &why)
 {
-    return QStringLiteral("Whether anything is mounted at ") + R + QStringLiteral(" could not be read (") + why +
+    return QStringLiteral("Whether anything is mounted at ") + RESCUE_MOUNT_POINT +
+           QStringLiteral(" could not be read (") + why +
            QStringLiteral("), so the repair does not start.\n\nNothing was changed.");
 }
 
@@ -250,5 +252,5 @@ QString rescue_failed_note()
     return QStringLiteral("The repair of the internal Mint did not finish. Its last step unmounts it whatever "
                           "happened before; see its lines above. To check that nothing of it is still mounted:\n"
                           "    findmnt -R ") +
-           R + QLatin1Char('\n');
+           RESCUE_MOUNT_POINT + QLatin1Char('\n');
 }

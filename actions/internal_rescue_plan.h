@@ -15,8 +15,10 @@ inline const QString RESCUE_MOUNT_POINT = QStringLiteral("/run/ostrel/internal")
 inline const QString RESCUE_TITLE = QStringLiteral("Repair the internal Mint");
 inline const QString RESCUE_PICK_TITLE = QStringLiteral("Choose the internal Mint");
 
-// `outside_disks`: the drives the internal system's ESP must not be on.
-CommandSequence internal_rescue_sequence(const InternalSystem &system, const QStringList &outside_disks);
+// `outside_disks`: the drives the internal system's ESP must not be on;
+// `mount_point`: RESCUE_MOUNT_POINT (under a test's root in the tests).
+CommandSequence internal_rescue_sequence(const InternalSystem &system, const QStringList &outside_disks,
+                                         const QString &mount_point);
 
 // `running`: how the running system is named ("the system on /dev/sdb2 (usb)").
 QString rescue_explanation(const InternalSystem &system, const QString &running);
