@@ -18,6 +18,7 @@
 #include "probe/findmnt_json.h"
 #include "probe/grub_menu.h"
 #include "probe/grub_script_owners.h"
+#include "probe/live_session.h"
 #include "probe/secure_boot_variable.h"
 
 namespace {
@@ -74,6 +75,26 @@ void read_mounts(MachineFacts &facts)
         facts.root_stack = probe_device_ancestry(*facts.root_source);
     } catch (const QueryTimedOut &timed_out) {
         facts.root_stack_unreadable = query_timeout_reason(timed_out);
+    }
+}
+
+void read_outside_view(MachineFacts &facts, const QString &root)
+{
+    if (facts.root_stack.disks.isEmpty()) {
+        std::optional<QString> unread;
+        const auto fstype = answer_of(ROOT_FILE_SYSTEM_TYPE_ARGV, unread);
+        facts.live_session = fstype && is_live_root(*fstype);
+    }
+    if (!running_outside(facts))
+        return;
+    try {
+        const auto survey = probe_internal_systems(root, facts.root_stack.disks);
+        if (const QString *why = std::get_if<QString>(&survey))
+            facts.internal_systems_unreadable = *why;
+        else
+            facts.internal_systems = std::get<InternalSystemSurvey>(survey);
+    } catch (const QueryTimedOut &timed_out) {
+        facts.internal_systems_unreadable = query_timeout_reason(timed_out);
     }
 }
 
@@ -177,6 +198,7 @@ MachineFacts gather_machine_facts(const QString &root)
     facts.uefi = QFileInfo(root + QStringLiteral("/sys/firmware/efi")).isDir();
     read_devices(facts);
     read_mounts(facts);
+    read_outside_view(facts, root);
     if (facts.uefi)
         read_firmware(facts);
     if (facts.esp_source)
@@ -214,4 +236,9 @@ MachineFacts gather_boot_entry_facts(const QString &root)
 bool running_from_usb(const MachineFacts &facts)
 {
     return stack_transport(facts.root_stack) == QLatin1String("usb");
+}
+
+bool running_outside(const MachineFacts &facts)
+{
+    return running_from_usb(facts) || facts.live_session;
 }
