@@ -109,6 +109,8 @@ public:
     void offer_windows_menu_fix(const WindowsMenuFix &fix);
     // The firmware's BootNext set to Windows' entry, confirmed, then a restart offered.
     void action_restart_into_windows_once();
+    // Dead and duplicate firmware entries removed, each after its variable was saved.
+    void action_remove_dead_entries();
 
     // RunnerHost
     PostQueuePtr post_queue() const override { return queue_; }
@@ -160,6 +162,7 @@ private:
     QAction *save_log_action_ = nullptr;
     QAction *copy_report_action_ = nullptr;
     QAction *windows_once_action_ = nullptr;
+    QAction *dead_entries_action_ = nullptr;
     QList<QPushButton *> danger_buttons_;
     // What runs now, shown under the note while a sequence runs.
     QWidget *progress_panel_ = nullptr;
