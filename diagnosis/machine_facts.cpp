@@ -78,13 +78,19 @@ void read_mounts(MachineFacts &facts)
     }
 }
 
+// "/" on no disk lsblk names may be a live session's overlay.
+void read_live_session(MachineFacts &facts)
+{
+    if (!facts.root_stack.disks.isEmpty())
+        return;
+    std::optional<QString> unread;
+    const auto fstype = answer_of(ROOT_FILE_SYSTEM_TYPE_ARGV, unread);
+    facts.live_session = fstype && is_live_root(*fstype);
+}
+
 void read_outside_view(MachineFacts &facts, const QString &root)
 {
-    if (facts.root_stack.disks.isEmpty()) {
-        std::optional<QString> unread;
-        const auto fstype = answer_of(ROOT_FILE_SYSTEM_TYPE_ARGV, unread);
-        facts.live_session = fstype && is_live_root(*fstype);
-    }
+    read_live_session(facts);
     if (!running_outside(facts))
         return;
     try {
@@ -230,6 +236,14 @@ MachineFacts gather_boot_entry_facts(const QString &root)
     read_devices(facts);
     if (facts.uefi)
         read_firmware(facts);
+    return facts;
+}
+
+MachineFacts gather_boot_path_facts(const QString &root)
+{
+    MachineFacts facts = gather_boot_entry_facts(root);
+    read_mounts(facts);
+    read_live_session(facts);
     return facts;
 }
 

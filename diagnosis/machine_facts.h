@@ -88,3 +88,6 @@ MachineFacts gather_machine_facts(const QString &root);
 // firmware entries: what choosing a firmware entry needs, without Diagnose's
 // slower readings (dpkg, debconf, the ESP's files).
 MachineFacts gather_boot_entry_facts(const QString &root);
+// The same with the mounts ("/", /boot/efi) and whether "/" is a live
+// session's: what a change of the internal ESP's boot path must know.
+MachineFacts gather_boot_path_facts(const QString &root);
