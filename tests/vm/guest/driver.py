@@ -15,7 +15,8 @@ Usage: driver.py OUTDIR STEP...
   refuse[:TITLE]   an error box with a single OK button (and that title) must appear; close it
                    with Enter
   log-menu:TEXT    right-click the log view and choose the menu item that starts with TEXT
-                   ("_" stands for a space)
+                   ("_" stands for a space); by its place in LOG_MENU when the accessibility
+                   tree shows no menu items
   type-order:ORDER the "Change boot order" input dialog must appear; type ORDER and Enter
   done-ok          wait until the log reports the action's end; it must be the success line
   done-any         wait until the log reports the action's end, either line
@@ -370,6 +371,42 @@ def menu_items(app):
             for i in descendants(w, lambda a: role(a) in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM))]
 
 
+# The log view's context menu as Ostrel::show_log_menu in app/log_view.cpp builds it, top to
+# bottom: QTextEdit's own menu for a read-only view, then the program's items. None marks a
+# separator. Qt's arrow keys skip separators and disabled items: "Copy" is disabled without a
+# selection and "Select All" when the log is empty, so an item is chosen by its place only when
+# no item below it can be disabled. Keep this list in step with that function.
+LOG_MENU = [
+    ("Copy", "disabled without a selection"),
+    None,
+    ("Select All", "disabled while the log is empty"),
+    None,
+    ("Save log\u2026", ""),
+    ("Copy report", ""),
+    None,
+    ("Restart into Windows once\u2026", ""),
+    ("Start Mint by the fallback path\u2026", ""),
+    ("Remove dead firmware entries\u2026", ""),
+]
+
+
+def ups_to(want):
+    """How many Up presses, in the menu opened with nothing selected (the first goes to the last
+    item), select the item named WANT (else the first from the bottom that starts with it), and
+    its name; raises StepFailed when its place cannot tell."""
+    items = [e for e in LOG_MENU if e is not None][::-1]
+    names = [name for name, _ in items]
+    at = names.index(want) if want in names else next(
+        (k for k, name in enumerate(names) if name.startswith(want)), None)
+    if at is None:
+        raise StepFailed("no item %r in the log menu's list %r" % (want, names[::-1]))
+    for name, may_be_disabled in items[:at + 1]:
+        if may_be_disabled:
+            raise StepFailed("%r may be disabled (%s), so the place of %r does not tell how many "
+                             "Up presses reach it" % (name, may_be_disabled, names[at]))
+    return at + 1, names[at]
+
+
 def step_log_menu(app, text, state):
     """Opens the log view's context menu with a right click and chooses the item that starts with TEXT."""
     want = text.replace("_", " ")
@@ -388,12 +425,14 @@ def step_log_menu(app, text, state):
         note("choosing %r from the log's menu" % match[0].name)
         click(match[0])
     else:
-        # The accessibility tree does not show the menu's items: the item is the menu's
-        # last, which Up selects in a menu with none selected yet.
-        note("the menu's items are not in the accessibility tree (%r); choosing its last item "
-             "with Up and Return" % [i.name for i in items])
+        # The accessibility tree does not show the menu's items: the item is found by its
+        # place in the menu, counted from the bottom.
+        ups, name = ups_to(want)
+        note("the menu's items are not in the accessibility tree (%r); choosing %r, item %d from "
+             "the bottom of the menu (the list in driver.py), with Up x%d and Return"
+             % ([i.name for i in items], name, ups, ups))
         sh("xdotool", "windowfocus", "--sync", menu, check=False)
-        sh("xdotool", "key", "Up", "Return")
+        sh("xdotool", "key", *(["Up"] * ups + ["Return"]))
 
 
 def step_type_order(app, order, state):
