@@ -40,11 +40,13 @@ check "the program ran no restart after the No" \
 check "efibootmgr: BootNext is the Windows entry ($win)" sh -c "efibootmgr | grep -qx 'BootNext: $win'"
 check "efibootmgr: BootOrder is unchanged ($order_before)" eq "$(bootorder)" "$order_before"
 check "efibootmgr: every entry is as it was" eq "$(efibootmgr -v | grep -E '^Boot[0-9A-F]{4}')" "$entries_before"
-# One pkexec for the whole action: the journal of pkexec's own runs since the press.
-runs=$(journalctl -o cat --since "$since" _COMM=pkexec | grep -c 'Executing command')
-journalctl -o cat --since "$since" _COMM=pkexec | tail -n 5
+# One pkexec for the whole action: the journal of pkexec's own runs since the press, by the
+# name pkexec logs under (journald's _COMM is read from /proc after the message arrives, when
+# pkexec has often become the program it ran).
+runs=$(journalctl -o cat --since "$since" SYSLOG_IDENTIFIER=pkexec | grep -c 'Executing command')
+journalctl -o cat --since "$since" SYSLOG_IDENTIFIER=pkexec | tail -n 5
 check "the action ran through exactly one pkexec as tester ($runs)" eq "$runs" 1
 check "that pkexec ran efibootmgr -n $win" \
-  sh -c "journalctl -o cat --since '$since' _COMM=pkexec | grep 'Executing command' | grep -q 'efibootmgr -n $win'"
+  sh -c "journalctl -o cat --since '$since' SYSLOG_IDENTIFIER=pkexec | grep 'Executing command' | grep -q 'efibootmgr -n $win'"
 echo "$win" > "$SHARE/win-entry"; echo "$ubuntu" > "$SHARE/ubuntu-entry"; echo "$order_before" > "$SHARE/order"
 finish
