@@ -90,14 +90,15 @@ steps=(click:4)
 [ -z "${PICK:-}" ] || steps+=("pick:Choose_the_internal_Mint:$PICK")
 steps+=(confirm:Repair_the_internal_Mint)
 if [ "${KILL:-}" = 1 ]; then
-  steps+=(wait-proc:update-grub close-window answer:Close_when_done kill)
+  # update-grub hands over to grub-mkconfig at once (exec), which then runs for tens of seconds.
+  steps+=(wait-proc:grub-mkconfig close-window answer:Close_when_done kill)
   require "the window closed and the program killed while the chroot's update-grub ran" \
     drive tester button4 "${steps[@]}"
   # The chain runner goes on without the window; it must still end with the unmount.
   for i in $(seq 900); do pgrep -x ostrel-chain > /dev/null || break; sleep 1; done
   require "ostrel-chain ended by itself after the program was killed (waited $i s)" \
     sh -c '! pgrep -x ostrel-chain'
-  check "no update-grub left running" sh -c '! pgrep -x update-grub'
+  check "no grub-mkconfig left running" sh -c '! pgrep -x grub-mkconfig'
 else
   # Without PICK the first dialog must already be the question by its title: one candidate,
   # no picker.
