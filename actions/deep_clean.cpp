@@ -7,6 +7,7 @@
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
 #include "guards/boot_path_guards.h"
+#include "guards/live_session_guard.h"
 #include "guards/secure_boot_guard.h"
 #include "guards/ubuntu_id_guard.h"
 
@@ -28,6 +29,8 @@ void Ostrel::action_deep_clean()
     const RunningSystem running = running_system();
     const ShownDevice &root = running.shown;
     if (refused(guard_ubuntu_id_owner(running, DEEP_CLEAN_BUTTON)))
+        return;
+    if (refused(guard_live_session(root.transport == UNKNOWN_TRANSPORT && live_session(), DEEP_CLEAN_BUTTON)))
         return;
     const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 7);
     if (refused(secure_boot))

@@ -1,20 +1,32 @@
 #include "actions/internal_repair_plan.h"
+#include "actions/internal_rescue_plan.h"
 #include "app/main_window.h"
 #include "guards/boot_path_guards.h"
+#include "guards/live_session_guard.h"
 #include "guards/secure_boot_guard.h"
 #include "guards/ubuntu_id_guard.h"
 
 void Ostrel::action_reinstall_internal()
 {
+    // From the USB Mint or a live session the internal Mint is repaired
+    // through a chroot: never a grub-install of the running system with the
+    // internal Mint's id.
+    const RunningSystem running = running_system();
+    const ShownDevice &root = running.shown;
+    if (refuses_ubuntu_id_install(root.transport, running.soldered_emmc)) {
+        rescue_internal(running, rescue_running_usb(root));
+        return;
+    }
+    // A live session's overlay "/" lies on no disk.
+    if (root.transport == UNKNOWN_TRANSPORT && live_session()) {
+        rescue_internal(running, rescue_running_live());
+        return;
+    }
     const std::optional<QString> esp = esp_mountpoint();
     if (!esp) {
         show_error(APP_TITLE, reinstall_internal_no_esp_message());
         return;
     }
-    const RunningSystem running = running_system();
-    const ShownDevice &root = running.shown;
-    if (refused(guard_ubuntu_id_owner(running, REINSTALL_INTERNAL_BUTTON)))
-        return;
     const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 4);
     if (refused(secure_boot))
         return;
@@ -46,6 +58,8 @@ void Ostrel::action_post_upgrade()
         show_error(APP_TITLE, post_upgrade_refusal(root.name, root.transport));
         return;
     }
+    if (refused(guard_live_session(root.transport == UNKNOWN_TRANSPORT && live_session(), POST_UPGRADE_BUTTON)))
+        return;
     const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 8);
     if (refused(secure_boot))
         return;

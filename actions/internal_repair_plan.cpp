@@ -9,11 +9,6 @@ QString reinstall_internal_no_esp_message()
                           "(check with 'lsblk -f'), then retry.");
 }
 
-QString reinstall_internal_refusal(const ShownDevice &root)
-{
-    return ubuntu_id_install_refusal(REINSTALL_INTERNAL_BUTTON, root);
-}
-
 QString reinstall_internal_explanation(const QString &esp, const ShownDevice &root, const ShownDevice &esp_device)
 {
     return QStringLiteral("Run this while booted into your INTERNAL Mint.\n\n") +
@@ -41,13 +36,22 @@ QString post_upgrade_refusal(const QString &root_dev, const QString &root_tran)
     return root_tran == QLatin1String("mmc") ? post_upgrade_card_refusal(root_dev) : post_upgrade_usb_refusal(root_dev);
 }
 
+namespace {
+
+// Button 8 is for the internal Mint itself; from outside it, button 4 repairs it.
+const QString BUTTON_4_FROM_OUTSIDE =
+    QStringLiteral("\n\nTo repair the internal Mint from here, press button 4: it repairs it through a chroot.");
+
+} // namespace
+
 QString post_upgrade_usb_refusal(const QString &root_dev)
 {
     return QStringLiteral("You appear to be booted from a USB drive (%1).\n\n"
                           "Button 8 is meant to repair the INTERNAL drive's GRUB after an upgrade. "
                           "Boot into the internal Mint first, then run this action.\n\n"
                           "To restore the external drive's portable loader, use button 5 instead.")
-        .arg(root_dev);
+               .arg(root_dev) +
+           BUTTON_4_FROM_OUTSIDE;
 }
 
 QString post_upgrade_card_refusal(const QString &root_dev)
@@ -58,7 +62,8 @@ QString post_upgrade_card_refusal(const QString &root_dev)
                           "If this is the machine's built-in eMMC storage rather than a card, use button 4 instead: "
                           "it makes the same repair without this check.\n\n"
                           "To restore the card's portable loader, use button 5 instead.")
-        .arg(root_dev);
+               .arg(root_dev) +
+           BUTTON_4_FROM_OUTSIDE;
 }
 
 QString post_upgrade_explanation(const QString &root_dev, const QString &root_tran, const QString &esp_dev,

@@ -10,11 +10,10 @@
 
 inline const QString REINSTALL_INTERNAL_BUTTON = QStringLiteral("4. Reinstall GRUB -> internal ESP");
 inline const QString REINSTALL_INTERNAL_TITLE = QStringLiteral("Reinstall GRUB to internal ESP");
+inline const QString POST_UPGRADE_BUTTON = QStringLiteral("8. Post-upgrade GRUB repair");
 inline const QString POST_UPGRADE_TITLE = QStringLiteral("Post-upgrade GRUB repair");
 
 QString reinstall_internal_no_esp_message();
-// The running system `root` on a disk that can be pulled out.
-QString reinstall_internal_refusal(const ShownDevice &root);
 // `esp` is the ESP's mount point, `esp_device` what is mounted there.
 QString reinstall_internal_explanation(const QString &esp, const ShownDevice &root, const ShownDevice &esp_device);
 

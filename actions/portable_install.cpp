@@ -2,6 +2,7 @@
 #include "actions/portable_install_plan.h"
 #include "app/main_window.h"
 #include "guards/boot_path_guards.h"
+#include "guards/live_session_guard.h"
 #include "guards/secure_boot_guard.h"
 #include "probe/boot_tools.h"
 #include "probe/disk_by_id.h"
@@ -22,6 +23,9 @@ void Ostrel::action_install_removable()
     const QString root_shown = device_with_partitions(root_dev, root);
     const QString esp_shown = device_with_partitions(esp_dev, esp_stack);
 
+    // A live session's overlay "/" lies on no disk; its GRUB is never installed.
+    if (refused(guard_live_session(root_tran == UNKNOWN_TRANSPORT && live_session(), PORTABLE_INSTALL_BUTTON)))
+        return;
     switch (removable_route(root_tran, esp_tran)) {
     case RemovableRoute::WrongSystem:
         show_error(WRONG_SYSTEM_TITLE, wrong_system_message(root_shown, root_tran));

@@ -58,6 +58,7 @@ PortableInstallOutcome judge_portable_install(const SequenceReport &report, bool
 
 inline const QString NO_ESP_FOR_PORTABLE_MESSAGE = QStringLiteral(
     "No ESP is mounted at /boot/efi. The external drive needs its own small FAT32 EFI partition mounted there.");
+inline const QString PORTABLE_INSTALL_BUTTON = QStringLiteral("5. Make external drive self-booting");
 inline const QString WRONG_SYSTEM_TITLE = QStringLiteral("Wrong system for this action");
 QString wrong_system_message(const QString &root_dev, const QString &root_tran);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
 #include <QElapsedTimer>
 
@@ -16,6 +17,7 @@
 #include "exec/runner.h"
 #include "probe/boot_order.h"
 #include "probe/disk_probes.h"
+#include "probe/internal_systems.h"
 
 struct FirmwareEntry;
 struct GuardVerdict;
@@ -84,6 +86,13 @@ public:
     std::optional<QString> esp_mountpoint();
     NvramSnapshot get_nvram_boot_order();
     std::optional<QList<BlockDevice>> attached_block_devices();
+    // True when "/" is a live session's overlay (probe/live_session.h).
+    bool live_session();
+    // The Linux systems on the internal drives, seen from `running`; or why
+    // the drives could not be listed.
+    std::variant<InternalSystemSurvey, QString> internal_systems(const RunningSystem &running);
+    // The mounts at `dir` or under it; or why the mount table could not be read.
+    std::variant<QStringList, QString> mounts_under(const QString &dir);
 
     // The eight actions.
     void action_diagnose();
@@ -94,6 +103,8 @@ public:
     void action_boot_order();
     void action_deep_clean();
     void action_post_upgrade();
+    // Button 4 run from outside the internal Mint: its repair through a chroot.
+    void rescue_internal(const RunningSystem &running, const QString &running_name);
     // Diagnose's offer, after its summary, to bring Windows back into the GRUB menu.
     void offer_windows_menu_fix(const WindowsMenuFix &fix);
     // The firmware's BootNext set to Windows' entry, confirmed, then a restart offered.

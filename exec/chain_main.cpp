@@ -1,7 +1,8 @@
 // ostrel-chain: runs the commands of one confirmed sequence as root, one after
 // another, whatever becomes of the window that started it.
 //
-//   ostrel-chain <timeout ms> <kill grace ms> [boot-path] {run|run-after-success|run-after-previous} <n> <arg>... ...
+//   ostrel-chain <timeout ms> <kill grace ms> [boot-path] {run|run-after-success|run-after-previous|run-always}
+//                <n> <arg>... ...
 //
 // Each command writes into pipes that we pass on into our standard output and
 // standard error (a pipe, unlike the window's memory files, survives a command
@@ -175,9 +176,13 @@ int run(const ChainPlan &plan, bool reported)
     int first_failure = 0;
     bool all_ok = true;
     bool previous_ok = true;
+    // After a command that could not be started or stopped only the clean-up runs.
+    bool stopped = false;
     for (int i = 0; i < plan.steps.size(); ++i) {
         const ChainStep &step = plan.steps[i];
-        if ((step.only_after_success && !all_ok) || (step.only_after_previous && !previous_ok)) {
+        if (stopped && !step.always)
+            continue;
+        if (!step.always && ((step.only_after_success && !all_ok) || (step.only_after_previous && !previous_ok))) {
             report({ChainEvent::Kind::Skipped, i, 0, 0, 0, false, {}});
             previous_ok = false;
             continue;
@@ -222,7 +227,7 @@ int run(const ChainPlan &plan, bool reported)
         // or stopped leaves the machine in a state the next one was not made for.
         if (event.kind == ChainEvent::Kind::Stuck || event.kind == ChainEvent::Kind::Failed ||
             event.kind == ChainEvent::Kind::Abandoned)
-            break;
+            stopped = true;
     }
     if (all_ok)
         return 0;
@@ -248,7 +253,7 @@ int main(int argc, char *argv[])
     const std::optional<ChainPlan> plan = parse_chain_arguments(args);
     if (!plan) {
         std::fprintf(stderr, "usage: ostrel-chain <timeout ms> <kill grace ms> [boot-path] "
-                             "{run|run-after-success|run-after-previous} <n> <arg>... ...\n");
+                             "{run|run-after-success|run-after-previous|run-always} <n> <arg>... ...\n");
         return 2;
     }
     return run(*plan, reported);

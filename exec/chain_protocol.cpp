@@ -8,6 +8,7 @@ namespace {
 const QString RUN = QStringLiteral("run");
 const QString RUN_AFTER_SUCCESS = QStringLiteral("run-after-success");
 const QString RUN_AFTER_PREVIOUS = QStringLiteral("run-after-previous");
+const QString RUN_ALWAYS = QStringLiteral("run-always");
 const QString BOOT_PATH = QStringLiteral("boot-path");
 
 constexpr std::array<std::pair<ChainEvent::Kind, const char *>, 9> KIND_NAMES{{
@@ -38,7 +39,8 @@ ChainPlan chain_plan(const CommandSequence &commands, std::chrono::milliseconds 
 {
     ChainPlan plan{timeout, kill_grace, {}};
     for (const CommandStep &step : commands)
-        plan.steps.append({step.argv, step.only_after_success, step.only_after_previous, step.writes_boot_path});
+        plan.steps.append({step.argv, step.only_after_success && !step.always_runs,
+                           step.only_after_previous && !step.always_runs, step.writes_boot_path, step.always_runs});
     return plan;
 }
 
@@ -47,7 +49,8 @@ ChainPlan chain_plan_stopping_at_failure(const CommandSequence &commands, std::c
 {
     ChainPlan plan{timeout, kill_grace, {}};
     for (const CommandStep &step : commands)
-        plan.steps.append({step.argv, !plan.steps.isEmpty(), false, step.writes_boot_path});
+        plan.steps.append(
+            {step.argv, !plan.steps.isEmpty() && !step.always_runs, false, step.writes_boot_path, step.always_runs});
     return plan;
 }
 
@@ -55,7 +58,8 @@ QStringList chain_arguments(const ChainPlan &plan)
 {
     QStringList args{QString::number(plan.timeout.count()), QString::number(plan.kill_grace.count())};
     for (const ChainStep &step : plan.steps) {
-        const QString &when = step.only_after_success    ? RUN_AFTER_SUCCESS
+        const QString &when = step.always                ? RUN_ALWAYS
+                              : step.only_after_success  ? RUN_AFTER_SUCCESS
                               : step.only_after_previous ? RUN_AFTER_PREVIOUS
                                                          : RUN;
         if (step.writes_boot_path)
@@ -79,14 +83,16 @@ std::optional<ChainPlan> parse_chain_arguments(const QStringList &args)
         const bool writes_boot_path = args[at] == BOOT_PATH;
         if (writes_boot_path && ++at == args.size())
             return std::nullopt;
-        if (args[at] != RUN && args[at] != RUN_AFTER_SUCCESS && args[at] != RUN_AFTER_PREVIOUS)
+        if (args[at] != RUN && args[at] != RUN_AFTER_SUCCESS && args[at] != RUN_AFTER_PREVIOUS &&
+            args[at] != RUN_ALWAYS)
             return std::nullopt;
         const bool after_success = args[at] == RUN_AFTER_SUCCESS;
         const bool after_previous = args[at] == RUN_AFTER_PREVIOUS;
+        const bool always = args[at] == RUN_ALWAYS;
         const std::optional<qint64> count = at + 1 < args.size() ? non_negative(args[at + 1]) : std::nullopt;
         if (!count || *count == 0 || *count > args.size() - at - 2)
             return std::nullopt;
-        plan.steps.append({args.mid(at + 2, *count), after_success, after_previous, writes_boot_path});
+        plan.steps.append({args.mid(at + 2, *count), after_success, after_previous, writes_boot_path, always});
         at += 2 + *count;
     }
     return plan;

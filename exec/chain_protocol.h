@@ -36,6 +36,7 @@ struct ChainStep {
     bool only_after_success = false;
     bool only_after_previous = false;
     bool writes_boot_path = false; // waited for past the time-out, never killed
+    bool always = false;           // runs whatever happened before it
 };
 
 struct ChainPlan {
@@ -46,13 +47,15 @@ struct ChainPlan {
 
 // The chain's arguments (after its program name):
 //   <timeout ms> <kill grace ms> then, for each command, "boot-path" for one
-//   that writes the boot path, "run", "run-after-success" or
-//   "run-after-previous", the number of arguments, the arguments.
+//   that writes the boot path, "run", "run-after-success",
+//   "run-after-previous" or "run-always", the number of arguments, the
+//   arguments.
 QStringList chain_arguments(const ChainPlan &plan);
 ChainPlan chain_plan(const CommandSequence &commands, std::chrono::milliseconds timeout,
                      std::chrono::milliseconds kill_grace);
 // The same commands, each after the first run only when every one before it
-// succeeded: a chain that stops at the first failure, as "a && b && c" does.
+// succeeded: a chain that stops at the first failure, as "a && b && c" does;
+// a clean-up step still runs after it.
 ChainPlan chain_plan_stopping_at_failure(const CommandSequence &commands, std::chrono::milliseconds timeout,
                                          std::chrono::milliseconds kill_grace);
 // nullopt when the arguments are not exactly such a list, or a time-out is

@@ -16,6 +16,11 @@ struct CommandStep {
     // Runs only when the command just before it ran and succeeded: an edit
     // that its backup must precede, a mount that its unmount must precede.
     bool only_after_previous = false;
+    // Runs whatever became of the commands before it: a failure, a time-out, a
+    // command that could not be stopped. The clean-up of what the sequence set
+    // up for itself (the unmounts after a chroot). Through pkexec only our chain
+    // runner carries it; a sequence that holds one is not given to a shell.
+    bool always_runs = false;
     // A long script of Ostrel's own (never a command the user must recognise):
     // the confirmation names the step by its description and shows the exact
     // command under "Show Details…", where it does not push Yes and No off a
@@ -38,6 +43,23 @@ inline CommandStep boot_path_step(const QString &description, const QStringList 
     CommandStep step{description, argv};
     step.writes_boot_path = true;
     return step;
+}
+
+// A step that runs whatever happened before it (CommandStep::always_runs).
+inline CommandStep clean_up_step(const QString &description, const QStringList &argv)
+{
+    CommandStep step{description, argv};
+    step.always_runs = true;
+    return step;
+}
+
+inline bool has_clean_up(const CommandSequence &commands)
+{
+    for (const CommandStep &step : commands) {
+        if (step.always_runs)
+            return true;
+    }
+    return false;
 }
 
 // The argument vectors of a sequence, as a confirmation lists them.

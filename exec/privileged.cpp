@@ -70,6 +70,12 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
         }
         started = runner_.run_supervised(chain, commands, noting_outcome(std::move(on_report)));
     } else {
+        // A shell's "&&" cannot carry a clean-up that must run after a failure.
+        const QString installed = machine_.path(CHAIN_PROGRAM_PATH);
+        if (has_clean_up(commands) && !is_executable_file(installed)) {
+            show_error(APP_TITLE, chain_missing_message(installed));
+            return;
+        }
         started = runner_.run_sequence_reported({pkexec_route_step(commands)}, noting_outcome(std::move(on_report)));
     }
     // Set only when the runner took the sequence; sequence_ended() clears it.

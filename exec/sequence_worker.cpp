@@ -116,9 +116,15 @@ ProcessResult SequenceWorker::run_child(const CommandStep &step, StepStreams &st
 void SequenceWorker::run_each(SequenceReport &report) const
 {
     bool previous_ok = true;
+    // After a command that could not be started or stopped only the clean-up runs.
+    bool stopped = false;
     for (int i = 0; i < commands.size(); ++i) {
         const CommandStep &step = commands[i];
-        if ((step.only_after_success && !report.all_ok) || (step.only_after_previous && !previous_ok)) {
+        if (stopped && !step.always_runs)
+            continue;
+        const bool waits_for_success =
+            (step.only_after_success && !report.all_ok) || (step.only_after_previous && !previous_ok);
+        if (waits_for_success && !step.always_runs) {
             log(skipped_message(step), QStringLiteral("warn"));
             previous_ok = false;
             continue;
@@ -131,7 +137,7 @@ void SequenceWorker::run_each(SequenceReport &report) const
             ended(step, r.outcome, r.code, r.left_running, r.failure, streams, report.steps[i], report.all_ok);
         previous_ok = report.steps[i].result == StepReport::Result::Exited && report.steps[i].code == 0;
         if (!go_on)
-            break;
+            stopped = true;
     }
 }
 

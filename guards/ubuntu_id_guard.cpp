@@ -23,7 +23,8 @@ QString ubuntu_id_install_refusal(const QString &button, const ShownDevice &root
            disk +
            QStringLiteral(".\n\nBoot into the internal Mint first, then run this action.\n\n"
                           "To make the system you are running boot on its own, use button 5 instead.\n\n"
-                          "Nothing was changed.");
+                          "To repair the internal Mint from here, press button 4: it repairs it through a "
+                          "chroot.\n\nNothing was changed.");
 }
 
 GuardVerdict guard_ubuntu_id_owner(const RunningSystem &running, const QString &button)

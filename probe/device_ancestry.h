@@ -38,6 +38,10 @@ DeviceAncestry parse_device_ancestry(const QByteArray &lsblk_json);
 // such as "block:mmc:mmc_host:pci"; "?" when the chain tells nothing.
 QString transport_from_subsystems(const QString &subsystems);
 
+// The transport of a device lsblk could not tell about (a live session's
+// overlay "/", a device lsblk does not know).
+inline const QString UNKNOWN_TRANSPORT = QStringLiteral("?");
+
 // A disk that can be pulled out: a USB drive, or an SD card ("mmc").
 bool is_removable_transport(const QString &transport);
 
@@ -61,4 +65,5 @@ ShownDevice shown_device(const QString &dev, const DeviceAncestry &ancestry);
 struct RunningSystem {
     ShownDevice shown;
     bool soldered_emmc = false;
+    QList<PhysicalDisk> disks; // the disks "/" lies on
 };

@@ -28,12 +28,36 @@ void find_mounts_at(const QJsonArray &nodes, const QString &target, std::optiona
     }
 }
 
+void find_mounts_under(const QJsonArray &nodes, const QString &dir, QStringList &found)
+{
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        const QJsonObject object = nodes.at(i).toObject();
+        const QString target = object.value(QLatin1String("target")).toString();
+        if (target == dir || target.startsWith(dir + QLatin1Char('/')))
+            found << target + QStringLiteral(" (") + object.value(QLatin1String("source")).toString() +
+                         QLatin1Char(')');
+        find_mounts_under(object.value(QLatin1String("children")).toArray(), dir, found);
+    }
+}
+
+QJsonArray file_systems(const QByteArray &json)
+{
+    // {"filesystems": [{"target": "/", "source": "/dev/sda2", "fstype": "ext4", "children": [...]}]}
+    return QJsonDocument::fromJson(json).object().value(QLatin1String("filesystems")).toArray();
+}
+
 } // namespace
 
 std::optional<QString> parse_findmnt_source(const QByteArray &json, const QString &target)
 {
-    // {"filesystems": [{"target": "/", "source": "/dev/sda2", "fstype": "ext4", "children": [...]}]}
     std::optional<QString> found;
-    find_mounts_at(QJsonDocument::fromJson(json).object().value(QLatin1String("filesystems")).toArray(), target, found);
+    find_mounts_at(file_systems(json), target, found);
+    return found;
+}
+
+QStringList parse_mounts_under(const QByteArray &json, const QString &dir)
+{
+    QStringList found;
+    find_mounts_under(file_systems(json), dir, found);
     return found;
 }

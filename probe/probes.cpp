@@ -1,8 +1,11 @@
 #include "app/busy_cursor.h"
 #include "app/main_window.h"
+#include "exec/query_failure.h"
 #include "exec/tool_query.h"
 #include "probe/boot_tools.h"
 #include "probe/emmc.h"
+#include "probe/findmnt_json.h"
+#include "probe/live_session.h"
 
 QString Ostrel::device_of(const QString &mountpoint)
 {
@@ -28,7 +31,41 @@ RunningSystem Ostrel::running_system()
     const DeviceAncestry stack = device_ancestry(dev);
     const ShownDevice shown = shown_device(dev, stack);
     // Only "mmc", which a card shares with eMMC, needs the card's own word.
-    return {shown, shown.transport == QLatin1String("mmc") && stack_on_soldered_emmc(machine_.root, stack)};
+    return {shown, shown.transport == QLatin1String("mmc") && stack_on_soldered_emmc(machine_.root, stack),
+            stack.disks};
+}
+
+bool Ostrel::live_session()
+{
+    BusyCursor busy;
+    // A findmnt that cannot answer leaves the transport check alone to judge.
+    const auto result = query_tool(ROOT_FILE_SYSTEM_TYPE_ARGV);
+    return result && result->code == 0 && is_live_root(result->out);
+}
+
+std::variant<InternalSystemSurvey, QString> Ostrel::internal_systems(const RunningSystem &running)
+{
+    BusyCursor busy;
+    const auto listing = query_tool(DEVICE_LISTING_ARGV);
+    if (const std::optional<QString> failure = query_failure(DEVICE_LISTING_ARGV, listing))
+        return *failure;
+    const QList<ListedDevice> devices = parse_device_listing(listing->out.toUtf8());
+    if (devices.isEmpty())
+        return QStringLiteral("lsblk listed no devices");
+    return survey_internal_systems(
+        devices, [](const QString &dev) { return probe_device_ancestry(dev); }, running.disks,
+        [this](const DeviceAncestry &stack) { return stack_on_soldered_emmc(machine_.root, stack); });
+}
+
+std::variant<QStringList, QString> Ostrel::mounts_under(const QString &dir)
+{
+    BusyCursor busy;
+    static const QStringList argv{QStringLiteral("findmnt"), QStringLiteral("-J"), QStringLiteral("-o"),
+                                  QStringLiteral("TARGET,SOURCE,FSTYPE")};
+    const auto result = query_tool(argv);
+    if (const std::optional<QString> failure = query_failure(argv, result))
+        return *failure;
+    return parse_mounts_under(result->out.toUtf8(), dir);
 }
 
 QString Ostrel::device_transport(const QString &dev)

@@ -181,7 +181,8 @@ TEST_F(InternalRepair, FromUsbButtonEightRefusesWithItsOwnWords)
     EXPECT_EQ(answers.seen()[0].text,
               QStringLiteral("You appear to be booted from a USB drive (/dev/sdb2).\n\nButton 8 is meant to repair the "
                              "INTERNAL drive's GRUB after an upgrade. Boot into the internal Mint first, then run this "
-                             "action.\n\nTo restore the external drive's portable loader, use button 5 instead."));
+                             "action.\n\nTo restore the external drive's portable loader, use button 5 instead.\n\n"
+                             "To repair the internal Mint from here, press button 4: it repairs it through a chroot."));
     // All four probes ran before the refusal.
     EXPECT_EQ(m.calls_of(QStringLiteral("lsblk")), transport_queries("/dev/sdb2", "/dev/sdb1"));
     EXPECT_TRUE(m.calls_of(QStringLiteral("grub-install")).isEmpty());
@@ -211,7 +212,8 @@ QString usb_refusal(const QString &root)
     return QStringLiteral("You appear to be booted from a USB drive (") + root +
            QStringLiteral(").\n\nButton 8 is meant to repair the INTERNAL drive's GRUB after an upgrade. Boot into the "
                           "internal Mint first, then run this action.\n\nTo restore the external drive's portable "
-                          "loader, use button 5 instead.");
+                          "loader, use button 5 instead.\n\nTo repair the internal Mint from here, press button 4: "
+                          "it repairs it through a chroot.");
 }
 
 // Button 8 on the machine layouts of tests/fixtures/layouts: the running
@@ -321,8 +323,12 @@ TEST_F(InternalRepair, NoEspMountedMakesBothButtonsRefuse)
 {
     machine_on(QStringLiteral("/dev/sda"), QStringLiteral("/dev/sda2"), QStringLiteral("/dev/sda1"), "sata", false);
     m.use();
+    // Button 4 first looks whether it runs from outside the internal Mint.
     const QStringList asked = {"findmnt", "-n", "-o", "TARGET", "/boot/efi"};
-    expect_no_esp_refusals(m, {asked, asked});
+    expect_no_esp_refusals(m, {{"findmnt", "-n", "-v", "-o", "SOURCE", "/"},
+                               {"lsblk", "-J", "-s", "-o", "PATH,TYPE,TRAN,SUBSYSTEMS", "/dev/sda2"},
+                               asked,
+                               asked});
 }
 
 TEST_F(InternalRepair, WithoutFindmntAPlainBootEfiFolderIsNoEsp)

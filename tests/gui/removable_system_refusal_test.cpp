@@ -1,6 +1,7 @@
 // Buttons 4 and 7 install GRUB under the id "ubuntu", as button 8 does: from a
-// running system on a disk that can be pulled out they refuse before anything
-// runs, and elsewhere they show what they detected and run what they showed.
+// running system on a disk that can be pulled out button 7 refuses before
+// anything runs, and elsewhere both show what they detected and run what they
+// showed.
 
 #include <gtest/gtest.h>
 
@@ -142,8 +143,7 @@ TEST_P(RefusedOnRemovableSystem, ErrorDialogNamesTheSystemAndNothingPrivilegedRu
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
     EXPECT_EQ(answers.seen()[0].title, APP_TITLE);
-    EXPECT_EQ(answers.seen()[0].text,
-              button == 4 ? reinstall_internal_refusal(setup.root_shown) : deep_clean_refusal(setup.root_shown));
+    EXPECT_EQ(answers.seen()[0].text, deep_clean_refusal(setup.root_shown));
     EXPECT_TRUE(
         answers.seen()[0].text.contains(QLatin1Char('"') + action_button(window, button)->text() + QLatin1Char('"')));
     EXPECT_EQ(answers.unexpected(), 0);
@@ -153,8 +153,9 @@ TEST_P(RefusedOnRemovableSystem, ErrorDialogNamesTheSystemAndNothingPrivilegedRu
     EXPECT_EQ(log_text(window), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(ButtonsFourAndSeven, RefusedOnRemovableSystem,
-                         ::testing::Combine(::testing::Values(4, 7), ::testing::ValuesIn(REMOVABLE)), case_name);
+// Button 4 repairs the internal Mint from such a system instead (internal_rescue_test).
+INSTANTIATE_TEST_SUITE_P(ButtonSeven, RefusedOnRemovableSystem,
+                         ::testing::Combine(::testing::Values(7), ::testing::ValuesIn(REMOVABLE)), case_name);
 
 struct RunsOnOtherSystem : ::testing::TestWithParam<Case> {};
 

@@ -8,6 +8,8 @@
 #include "exec/process.h"
 #include "support/qt_printers.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 struct ChainRun {
@@ -70,6 +72,50 @@ TEST(ChainUnderPkexec, StopsAtTheFirstFailureWithItsExitStatus)
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// The clean-up runs after a failure, a missing command and a time-out alike;
+// the exit status stays the first failure's, and a clean-up that fails after
+// all went well is a failure too.
+TEST(ChainUnderPkexec, TheCleanUpRunsWhateverHappenedBeforeIt)
+{
+    const CommandStep clean_up =
+        clean_up_step(QStringLiteral("clean up"), {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                                   QStringLiteral("echo cleaned")});
+    const CommandStep failing_clean_up =
+        clean_up_step(QStringLiteral("clean up"), {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                                   QStringLiteral("echo cleaned; exit 32")});
+    const struct {
+        const char *what;
+        CommandSequence commands;
+        std::chrono::milliseconds timeout;
+        int status;
+        QString out;
+    } cases[] = {
+        {"all succeed", {sh(QStringLiteral("echo one")), clean_up}, 5000ms, 0, "one\ncleaned\n"},
+        {"the second fails",
+         {sh(QStringLiteral("echo one")), sh(QStringLiteral("exit 5")), sh(QStringLiteral("echo never")), clean_up},
+         5000ms,
+         5,
+         "one\ncleaned\n"},
+        {"a command that is missing",
+         {{QStringLiteral("missing"), {QStringLiteral("ostrel-no-such-tool")}}, clean_up},
+         5000ms,
+         127,
+         "cleaned\n"},
+        {"a time-out", {sh(QStringLiteral("sleep 30")), sh(QStringLiteral("echo never")), clean_up}, 300ms, 1,
+         "cleaned\n"},
+        {"the clean-up fails after a failure", {sh(QStringLiteral("exit 7")), failing_clean_up}, 5000ms, 7,
+         "cleaned\n"},
+        {"the clean-up fails alone", {sh(QStringLiteral("echo one")), failing_clean_up}, 5000ms, 32,
+         "one\ncleaned\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChainRun run = run_as_pkexec_would(c.commands, c.timeout);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
     }
 }
 

@@ -19,6 +19,7 @@ TEST(ChainProtocol, ArgumentsCarryEveryCommandExactly)
          true},
         {QStringLiteral("after the one before"), {QStringLiteral("mount"), QStringLiteral("/boot/efi")}, false, true},
         {QStringLiteral("last"), {QStringLiteral("update-grub")}},
+        clean_up_step(QStringLiteral("whatever happened"), {QStringLiteral("umount"), QStringLiteral("run-always")}),
     };
     const ChainPlan plan = chain_plan(commands, 300'000ms, 10'000ms);
     const std::optional<ChainPlan> parsed = parse_chain_arguments(chain_arguments(plan));
@@ -31,7 +32,27 @@ TEST(ChainProtocol, ArgumentsCarryEveryCommandExactly)
         EXPECT_EQ(parsed->steps[i].only_after_success, commands[i].only_after_success);
         EXPECT_EQ(parsed->steps[i].only_after_previous, commands[i].only_after_previous);
         EXPECT_EQ(parsed->steps[i].writes_boot_path, commands[i].writes_boot_path);
+        EXPECT_EQ(parsed->steps[i].always, commands[i].always_runs);
     }
+}
+
+// Through pkexec every command waits for the success of all before it, but
+// for the clean-up, which runs whatever happened.
+TEST(ChainProtocol, StoppingAtTheFirstFailureKeepsTheCleanUp)
+{
+    CommandStep mount{QStringLiteral("mount"), {QStringLiteral("mount")}};
+    mount.only_after_success = true;
+    const ChainPlan plan = chain_plan_stopping_at_failure(
+        {{QStringLiteral("first"), {QStringLiteral("mkdir")}}, mount,
+         clean_up_step(QStringLiteral("unmount"), {QStringLiteral("umount")})},
+        1000ms, 10ms);
+    ASSERT_EQ(plan.steps.size(), 3);
+    EXPECT_FALSE(plan.steps[0].only_after_success);
+    EXPECT_TRUE(plan.steps[1].only_after_success);
+    EXPECT_FALSE(plan.steps[2].only_after_success);
+    EXPECT_TRUE(plan.steps[2].always);
+    EXPECT_EQ(chain_arguments(plan).mid(2),
+              (QStringList{"run", "1", "mkdir", "run-after-success", "1", "mount", "run-always", "1", "umount"}));
 }
 
 TEST(ChainProtocol, ArgumentsThatAreNotSuchAListAreRefused)

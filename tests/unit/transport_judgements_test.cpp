@@ -36,7 +36,9 @@ TEST(TransportJudgements, TheRefusalSaysWhatKindOfDiskItIs)
                                    "can be pulled out. Boot into the internal Mint first, then run this action.\n\n"
                                    "If this is the machine's built-in eMMC storage rather than a card, use button 4 "
                                    "instead: it makes the same repair without this check.\n\n"
-                                   "To restore the card's portable loader, use button 5 instead."));
+                                   "To restore the card's portable loader, use button 5 instead.\n\n"
+                                   "To repair the internal Mint from here, press button 4: it repairs it through a "
+                                   "chroot."));
 }
 
 TEST(TransportJudgements, DetectedLinesNameTheStackedDeviceAndItsPartition)

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(UbuntuIdGuard, ButtonsFourAndSevenRefuseNamingThemselvesTheSystemAndButtonFive)
+TEST(UbuntuIdGuard, ButtonSevenRefusesNamingItselfTheSystemAndButtonsFiveAndFour)
 {
     const QString usb_root = QStringLiteral("/dev/mapper/vgmint-root on /dev/sdb3");
     const QString card_root = QStringLiteral("/dev/mmcblk0p2");
@@ -20,15 +20,17 @@ TEST(UbuntuIdGuard, ButtonsFourAndSevenRefuseNamingThemselvesTheSystemAndButtonF
         ShownDevice root;
         QString text;
     } cases[] = {
-        {reinstall_internal_refusal,
+        {deep_clean_refusal,
          {usb_root, "usb"},
          "You appear to be booted from a USB drive (/dev/mapper/vgmint-root on /dev/sdb3, usb).\n\n"
-         "\"4. Reinstall GRUB -> internal ESP\" runs grub-install with the id 'ubuntu', which belongs to the INTERNAL "
-         "Mint. From this system it would replace the internal Mint's firmware entry with one that starts this "
-         "drive's GRUB and, where the internal drive's ESP is mounted here, overwrite the internal Mint's boot loader "
-         "as well: the internal drive would no longer boot without this drive.\n\n"
+         "\"7. Deep clean GRUB (undo Boot-Repair mess)\" runs grub-install with the id 'ubuntu', which belongs to the "
+         "INTERNAL Mint. From this system it would replace the internal Mint's firmware entry with one that starts "
+         "this drive's GRUB and, where the internal drive's ESP is mounted here, overwrite the internal Mint's boot "
+         "loader as well: the internal drive would no longer boot without this drive.\n\n"
          "Boot into the internal Mint first, then run this action.\n\n"
-         "To make the system you are running boot on its own, use button 5 instead.\n\nNothing was changed."},
+         "To make the system you are running boot on its own, use button 5 instead.\n\n"
+         "To repair the internal Mint from here, press button 4: it repairs it through a chroot.\n\n"
+         "Nothing was changed."},
         {deep_clean_refusal,
          {card_root, "mmc"},
          "You appear to be booted from a memory card (/dev/mmcblk0p2, mmc).\n\n"
@@ -37,7 +39,9 @@ TEST(UbuntuIdGuard, ButtonsFourAndSevenRefuseNamingThemselvesTheSystemAndButtonF
          "this card's GRUB and, where the internal drive's ESP is mounted here, overwrite the internal Mint's boot "
          "loader as well: the internal drive would no longer boot without this card.\n\n"
          "Boot into the internal Mint first, then run this action.\n\n"
-         "To make the system you are running boot on its own, use button 5 instead.\n\nNothing was changed."},
+         "To make the system you are running boot on its own, use button 5 instead.\n\n"
+         "To repair the internal Mint from here, press button 4: it repairs it through a chroot.\n\n"
+         "Nothing was changed."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.root.name.toStdString());
@@ -87,9 +91,9 @@ TEST(UbuntuIdGuard, TheCardsOwnTypeTellsSolderedEmmcFromACard)
 
 TEST(UbuntuIdGuard, ADevicePathHoldingAPercentSignIsShownAsItIs)
 {
-    EXPECT_TRUE(reinstall_internal_refusal({QStringLiteral("/dev/disk/by-label/a%1b"), "usb"})
+    EXPECT_TRUE(deep_clean_refusal({QStringLiteral("/dev/disk/by-label/a%1b"), "usb"})
                     .startsWith(QStringLiteral("You appear to be booted from a USB drive (/dev/disk/by-label/a%1b, "
-                                               "usb).\n\n\"4. Reinstall GRUB -> internal ESP\" runs")));
+                                               "usb).\n\n\"7. Deep clean GRUB (undo Boot-Repair mess)\" runs")));
 }
 
 TEST(UbuntuIdGuard, ReinstallConfirmationShowsWhatWasDetectedUnknownTransportsIncluded)
