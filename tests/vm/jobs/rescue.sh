@@ -102,6 +102,7 @@ if [ "${KILL:-}" = 1 ]; then
 else
   # Without PICK the first dialog must already be the question by its title: one candidate,
   # no picker.
+  steps+=(done-ok)
   require "the program ran the repair to its success line (${steps[*]})" drive tester button4 "${steps[@]}"
 fi
 runs1=$(pkexec_runs)
