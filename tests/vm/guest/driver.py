@@ -369,9 +369,14 @@ def step_pick(app, arg, state):
 
 
 def step_wait_proc(app, name, state):
-    poll("a process named %r" % name,
-         lambda: subprocess.run(["pgrep", "-x", name], capture_output=True).returncode == 0,
-         ACTION_DEADLINE)
+    # pgrep is cheap beside a walk of the accessibility tree: a process that runs for a few
+    # seconds is not missed between two looks.
+    end = time.monotonic() + ACTION_DEADLINE
+    while subprocess.run(["pgrep", "-x", name], capture_output=True).returncode != 0:
+        app.app()
+        if time.monotonic() > end:
+            raise StepFailed("timed out after %ss waiting for a process named %r" % (ACTION_DEADLINE, name))
+        time.sleep(0.5)
     note("a process named %r runs" % name)
 
 
