@@ -64,5 +64,6 @@ void Ostrel::show_log_menu(const QPoint &pos)
     menu->addAction(copy_report_action_);
     menu->addSeparator();
     menu->addAction(windows_once_action_);
+    menu->addAction(fallback_fix_action_);
     menu->exec(logbox_->viewport()->mapToGlobal(pos));
 }

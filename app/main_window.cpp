@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "actions/deep_clean_plan.h"
+#include "actions/fallback_loader_fix_plan.h"
 #include "actions/internal_repair_plan.h"
 #include "actions/windows_once_plan.h"
 #include "app/danger_colour.h"
@@ -234,6 +235,10 @@ void Ostrel::_build_ui()
     set_object_name(windows_once_action_, QStringLiteral("windows_once"));
     connect(windows_once_action_, &QAction::triggered, this,
             [this] { run_handler(&Ostrel::action_restart_into_windows_once); });
+    fallback_fix_action_ = new QAction(FALLBACK_FIX_ACTION, this);
+    set_object_name(fallback_fix_action_, QStringLiteral("fallback_fix"));
+    connect(fallback_fix_action_, &QAction::triggered, this,
+            [this] { run_handler(&Ostrel::action_fallback_loader_fix); });
     logbox_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(logbox_, &QWidget::customContextMenuRequested, this, &Ostrel::show_log_menu);
 

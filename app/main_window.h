@@ -107,6 +107,10 @@ public:
     void rescue_internal(const RunningSystem &running, const QString &running_name);
     // Diagnose's offer, after its summary, to bring Windows back into the GRUB menu.
     void offer_windows_menu_fix(const WindowsMenuFix &fix);
+    // Mint's loader also as the internal ESP's fallback loader, confirmed:
+    // offered after Diagnose for `reason`, or asked for in the log's menu.
+    void offer_fallback_loader_fix(const QString &reason);
+    void action_fallback_loader_fix();
     // The firmware's BootNext set to Windows' entry, confirmed, then a restart offered.
     void action_restart_into_windows_once();
 
@@ -160,6 +164,7 @@ private:
     QAction *save_log_action_ = nullptr;
     QAction *copy_report_action_ = nullptr;
     QAction *windows_once_action_ = nullptr;
+    QAction *fallback_fix_action_ = nullptr;
     QList<QPushButton *> danger_buttons_;
     // What runs now, shown under the note while a sequence runs.
     QWidget *progress_panel_ = nullptr;

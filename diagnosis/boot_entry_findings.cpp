@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString ESP_TYPE = QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b");
-
 bool is_mint_label(const FirmwareEntry &entry)
 {
     return entry.label.compare(boot_tools::BOOTLOADER_ID, Qt::CaseInsensitive) == 0;
@@ -32,8 +30,7 @@ QString place_of(const BlockDevice &device)
 {
     return QStringLiteral("%1 %2 (%3)")
         .arg(on_usb(device) ? QStringLiteral("USB") : QStringLiteral("internal"),
-             device.parttype == ESP_TYPE ? QStringLiteral("ESP") : QStringLiteral("partition"),
-             short_name(device.path));
+             is_esp_partition(device) ? QStringLiteral("ESP") : QStringLiteral("partition"), short_name(device.path));
 }
 
 // The place, then the loader file when the entry names one.
@@ -53,14 +50,11 @@ LogLine entry_on_mounted_esp(const QString &head, const QString &place, const Fi
         return finding::ok(head + where + QStringLiteral(" (not checked: only root can read that ESP)"));
     if (facts.present_entry_files.contains(file))
         return finding::ok(head + where + QStringLiteral(" present"));
-    // Button 4 refuses to run from a USB system, whose grub-install would take
-    // over the internal Mint's entry: the advice names where it runs.
+    // From outside the internal Mint, button 4 repairs it through a chroot.
     if (is_mint_label(entry))
-        return finding::err(
-            head +
-            QStringLiteral("%1, but %2 is missing there: this entry cannot boot. → press 4%3 "
-                           "(it reinstalls GRUB and renews the entry).")
-                .arg(place, file, running_from_usb(facts) ? QStringLiteral(" from the internal Mint") : QString()));
+        return finding::err(head + QStringLiteral("%1, but %2 is missing there: this entry cannot boot. → press 4%3 "
+                                                  "(it reinstalls GRUB and renews the entry).")
+                                       .arg(place, file, running_outside(facts) ? PRESS_4_FROM_OUTSIDE : QString()));
     return finding::warn(head + QStringLiteral("%1, but %2 is missing there: a stale entry that cannot boot. → "
                                                "harmless while it does not boot first (see the boot order below).")
                                     .arg(place, file));
@@ -150,9 +144,11 @@ void append_boot_entry_findings(QList<LogLine> &lines, const MachineFacts &facts
     }
     const FirmwareEntry *mint = this_mint_entry(facts);
     if (!mint) {
-        lines.append(finding::err(QStringLiteral("The firmware has no \"ubuntu\" entry for Mint on the internal "
-                                                 "drive, so it cannot start GRUB from there. → press 4 from the "
-                                                 "internal Mint (it creates the entry).")));
+        lines.append(finding::err(
+            QStringLiteral("The firmware has no \"ubuntu\" entry for Mint on the internal drive, so it cannot start "
+                           "GRUB from there. → press 4") +
+            (running_outside(facts) ? PRESS_4_FROM_OUTSIDE : QStringLiteral(" from the internal Mint")) +
+            QStringLiteral(" (it creates the entry).")));
         return;
     }
     if (const FirmwareEntry *other = other_esp_ubuntu_entry(facts))

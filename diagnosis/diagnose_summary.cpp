@@ -1,5 +1,7 @@
 #include "diagnosis/diagnose_summary.h"
 
+#include "diagnosis/fallback_fix_judgement.h"
+
 #include "diagnosis/findings.h"
 #include "diagnosis/summary_lines.h"
 #include "diagnosis/windows_menu_findings.h"
@@ -24,11 +26,12 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
 
 DiagnoseSummary diagnose_summary(const QString &root)
 {
-    DiagnoseSummary summary{{{SUMMARY_HEADER, QStringLiteral("cmd")}}, std::nullopt};
+    DiagnoseSummary summary{{{SUMMARY_HEADER, QStringLiteral("cmd")}}, std::nullopt, std::nullopt};
     try {
         const MachineFacts facts = gather_machine_facts(root);
         summary.lines.append(summary_findings(facts));
         summary.windows_menu_fix = judge_windows_menu(facts).fix;
+        summary.fallback_fix_reason = fallback_fix_reason(facts);
     } catch (const ToolStartError &failure) {
         summary.lines.append(
             err(QStringLiteral("The summary could not be made: %1").arg(QString::fromLocal8Bit(failure.what()))));

@@ -26,6 +26,9 @@ struct DiagnoseSummary {
     // The fix for Windows missing from the GRUB menu, when the findings offer
     // it: asked for once the lines are in the log (actions/windows_menu_findings.h).
     std::optional<WindowsMenuFix> windows_menu_fix;
+    // Why Mint's loader should also be the internal ESP's fallback loader,
+    // when the findings say so (actions/fallback_loader_fix_plan.h).
+    std::optional<QString> fallback_fix_reason;
 };
 
 // The summary of the machine under `root`.

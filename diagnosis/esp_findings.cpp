@@ -68,11 +68,9 @@ void append_esp_loader_findings(QList<LogLine> &lines, const MachineFacts &facts
     if (facts.grub_damaged) {
         lines.append(err(QStringLiteral("EFI/ubuntu/grubx64.efi on the ESP is damaged (it is not an EFI program), so "
                                         "the firmware cannot start GRUB from it. → press 4%1.")
-                             .arg(running_from_usb ? QStringLiteral(" from the internal Mint") : QString())));
+                             .arg(running_outside(facts) ? PRESS_4_FROM_OUTSIDE : QString())));
     }
 }
-
-const QString ESP_TYPE = QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b");
 
 // Mounting is advised only where there is an ESP to mount; unknown is not absent.
 LogLine unmounted_esp_finding(const MachineFacts &facts)
@@ -85,7 +83,7 @@ LogLine unmounted_esp_finding(const MachineFacts &facts)
     }
     QStringList esps;
     for (const BlockDevice &device : facts.devices) {
-        if (device.type == QLatin1String("part") && device.parttype == ESP_TYPE)
+        if (device.type == QLatin1String("part") && is_esp_partition(device))
             esps.append(short_name(device.path));
     }
     if (esps.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "diagnosis/fallback_loader_finding.h"
 #include "diagnosis/grub_update_findings.h"
 #include "diagnosis/nvram_findings.h"
+#include "diagnosis/rescue_findings.h"
 #include "diagnosis/running_system_findings.h"
 #include "diagnosis/script_findings.h"
 #include "diagnosis/secure_boot_findings.h"
@@ -19,6 +20,7 @@ const QList<FindingFamily> &finding_families()
     // is read against them.
     static const QList<FindingFamily> families{
         append_running_system_findings,
+        append_rescue_findings,
         append_esp_findings,
         append_boot_entry_findings,
         append_windows_entry_findings,

@@ -18,6 +18,7 @@
 #include "probe/findmnt_json.h"
 #include "probe/grub_menu.h"
 #include "probe/grub_script_owners.h"
+#include "probe/live_session.h"
 #include "probe/secure_boot_variable.h"
 
 namespace {
@@ -74,6 +75,32 @@ void read_mounts(MachineFacts &facts)
         facts.root_stack = probe_device_ancestry(*facts.root_source);
     } catch (const QueryTimedOut &timed_out) {
         facts.root_stack_unreadable = query_timeout_reason(timed_out);
+    }
+}
+
+// "/" on no disk lsblk names may be a live session's overlay.
+void read_live_session(MachineFacts &facts)
+{
+    if (!facts.root_stack.disks.isEmpty())
+        return;
+    std::optional<QString> unread;
+    const auto fstype = answer_of(ROOT_FILE_SYSTEM_TYPE_ARGV, unread);
+    facts.live_session = fstype && is_live_root(*fstype);
+}
+
+void read_outside_view(MachineFacts &facts, const QString &root)
+{
+    read_live_session(facts);
+    if (!running_outside(facts))
+        return;
+    try {
+        const auto survey = probe_internal_systems(root, facts.root_stack.disks);
+        if (const QString *why = std::get_if<QString>(&survey))
+            facts.internal_systems_unreadable = *why;
+        else
+            facts.internal_systems = std::get<InternalSystemSurvey>(survey);
+    } catch (const QueryTimedOut &timed_out) {
+        facts.internal_systems_unreadable = query_timeout_reason(timed_out);
     }
 }
 
@@ -177,6 +204,7 @@ MachineFacts gather_machine_facts(const QString &root)
     facts.uefi = QFileInfo(root + QStringLiteral("/sys/firmware/efi")).isDir();
     read_devices(facts);
     read_mounts(facts);
+    read_outside_view(facts, root);
     if (facts.uefi)
         read_firmware(facts);
     if (facts.esp_source)
@@ -211,7 +239,20 @@ MachineFacts gather_boot_entry_facts(const QString &root)
     return facts;
 }
 
+MachineFacts gather_boot_path_facts(const QString &root)
+{
+    MachineFacts facts = gather_boot_entry_facts(root);
+    read_mounts(facts);
+    read_live_session(facts);
+    return facts;
+}
+
 bool running_from_usb(const MachineFacts &facts)
 {
     return stack_transport(facts.root_stack) == QLatin1String("usb");
+}
+
+bool running_outside(const MachineFacts &facts)
+{
+    return running_from_usb(facts) || facts.live_session;
 }

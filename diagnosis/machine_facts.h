@@ -1,5 +1,7 @@
 #pragma once
 
+#include "probe/internal_systems.h"
+
 #include <optional>
 
 #include <QList>
@@ -65,10 +67,18 @@ struct MachineFacts {
     std::optional<QString> grub_answers_unreadable;
     bool grub_answers_root_only = false; // unreadable because only root may read them
     EfivarsSurvey efivars;               // the NVRAM's variables, as efivarfs lists them
+    // "/" is a live session's overlay (probe/live_session.h).
+    bool live_session = false;
+    // Read from outside the internal Mint only (a USB system, a live session):
+    // the Linux systems on the internal drives, which button 4 repairs from here.
+    std::optional<InternalSystemSurvey> internal_systems;
+    std::optional<QString> internal_systems_unreadable;
 };
 
 // One USB disk under the running system makes it a USB system, as for buttons 5 and 8.
 bool running_from_usb(const MachineFacts &facts);
+// The USB system or a live session: the internal Mint is repaired from outside.
+bool running_outside(const MachineFacts &facts);
 
 // Reads the facts of the machine under `root` ("" for the real one). Worker
 // thread. A query that times out costs only the facts that rest on it;
@@ -78,3 +88,6 @@ MachineFacts gather_machine_facts(const QString &root);
 // firmware entries: what choosing a firmware entry needs, without Diagnose's
 // slower readings (dpkg, debconf, the ESP's files).
 MachineFacts gather_boot_entry_facts(const QString &root);
+// The same with the mounts ("/", /boot/efi) and whether "/" is a live
+// session's: what a change of the internal ESP's boot path must know.
+MachineFacts gather_boot_path_facts(const QString &root);

@@ -13,3 +13,8 @@ LogLine err(const QString &text);
 
 // "/dev/sda1" as the summary names it: "sda1".
 QString short_name(const QString &path);
+
+// Where Diagnose sends the user to button 4: run from outside the internal Mint
+// (the USB Mint, a live session) it repairs the internal Mint through a chroot.
+inline const QString PRESS_4_FROM_OUTSIDE =
+    QStringLiteral(", which from here repairs the internal Mint through a chroot");

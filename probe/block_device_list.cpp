@@ -103,3 +103,9 @@ bool on_usb(const BlockDevice &device)
 {
     return device.transport == QLatin1String("usb");
 }
+
+bool is_esp_partition(const BlockDevice &device)
+{
+    return device.parttype == QLatin1String("c12a7328-f81f-11d2-ba4b-00a0c93ec93b") ||
+           device.parttype == QLatin1String("0xef");
+}

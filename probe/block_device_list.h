@@ -33,3 +33,5 @@ QList<BlockDevice> parse_lsblk_json(const QByteArray &json);
 const BlockDevice *device_by_path(const QList<BlockDevice> &devices, const std::optional<QString> &path);
 const BlockDevice *device_by_partuuid(const QList<BlockDevice> &devices, const QString &partuuid);
 bool on_usb(const BlockDevice &device);
+// An EFI System Partition by its type: the GPT type GUID, or 0xef on an MBR disk.
+bool is_esp_partition(const BlockDevice &device);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "exec/query_failure.h"
+#include "exec/tool_query.h"
+#include "probe/disk_probes.h"
+#include "probe/emmc.h"
 #include "probe/lsblk_json.h"
 
 namespace {
@@ -23,6 +27,14 @@ void add_once(QStringList &list, const QString &item)
 {
     if (!list.contains(item))
         list << item;
+}
+
+QStringList disk_paths(const DeviceAncestry &ancestry)
+{
+    QStringList paths;
+    for (const PhysicalDisk &disk : ancestry.disks)
+        paths << disk.path;
+    return paths;
 }
 
 } // namespace
@@ -89,8 +101,8 @@ InternalSystemSurvey survey_internal_systems(const QList<ListedDevice> &devices,
         if (luks)
             luks_partitions << device.path;
         else
-            survey.systems.append(
-                {device.path, device.fstype, device.label, device.size, shown_device(device.path, ancestry)});
+            survey.systems.append({device.path, device.fstype, device.label, device.size,
+                                   shown_device(device.path, ancestry), disk_paths(ancestry)});
     }
     for (const QString &partition : luks_partitions) {
         if (!opened.contains(partition))
@@ -99,4 +111,18 @@ InternalSystemSurvey survey_internal_systems(const QList<ListedDevice> &devices,
     std::stable_sort(survey.systems.begin(), survey.systems.end(),
                      [](const InternalSystem &a, const InternalSystem &b) { return a.size > b.size; });
     return survey;
+}
+
+std::variant<InternalSystemSurvey, QString> probe_internal_systems(const QString &root,
+                                                                   const QList<PhysicalDisk> &running_disks)
+{
+    const auto listing = query_tool(DEVICE_LISTING_ARGV);
+    if (const std::optional<QString> failure = query_failure(DEVICE_LISTING_ARGV, listing))
+        return *failure;
+    const QList<ListedDevice> devices = parse_device_listing(listing->out.toUtf8());
+    if (devices.isEmpty())
+        return QStringLiteral("lsblk listed no devices");
+    return survey_internal_systems(
+        devices, [](const QString &dev) { return probe_device_ancestry(dev); }, running_disks,
+        [&root](const DeviceAncestry &stack) { return stack_on_soldered_emmc(root, stack); });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include <QByteArray>
 #include <QList>
@@ -35,6 +36,7 @@ struct InternalSystem {
     QString label;
     qint64 size = 0;
     ShownDevice shown; // the device with the partitions under it, and their transport
+    QStringList disks; // the whole disks under it
     bool operator==(const InternalSystem &) const = default;
 };
 
@@ -59,6 +61,11 @@ InternalSystemSurvey survey_internal_systems(const QList<ListedDevice> &devices,
                                              const std::function<DeviceAncestry(const QString &)> &ancestry_of,
                                              const QList<PhysicalDisk> &running_disks,
                                              const std::function<bool(const DeviceAncestry &)> &soldered);
+
+// The same, asked of lsblk; or why the drives could not be listed. `root`
+// is where /sys is read for eMMC ("" for the real machine).
+std::variant<InternalSystemSurvey, QString> probe_internal_systems(const QString &root,
+                                                                   const QList<PhysicalDisk> &running_disks);
 
 // The file systems a Mint root can be on.
 bool is_linux_root_file_system(const QString &fstype);

@@ -46,15 +46,7 @@ bool Ostrel::live_session()
 std::variant<InternalSystemSurvey, QString> Ostrel::internal_systems(const RunningSystem &running)
 {
     BusyCursor busy;
-    const auto listing = query_tool(DEVICE_LISTING_ARGV);
-    if (const std::optional<QString> failure = query_failure(DEVICE_LISTING_ARGV, listing))
-        return *failure;
-    const QList<ListedDevice> devices = parse_device_listing(listing->out.toUtf8());
-    if (devices.isEmpty())
-        return QStringLiteral("lsblk listed no devices");
-    return survey_internal_systems(
-        devices, [](const QString &dev) { return probe_device_ancestry(dev); }, running.disks,
-        [this](const DeviceAncestry &stack) { return stack_on_soldered_emmc(machine_.root, stack); });
+    return probe_internal_systems(machine_.root, running.disks);
 }
 
 std::variant<QStringList, QString> Ostrel::mounts_under(const QString &dir)

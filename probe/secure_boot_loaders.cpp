@@ -13,8 +13,6 @@ namespace {
 constexpr qint64 SBAT_LEVEL_LIMIT = 4096;
 constexpr qint64 SIGNATURE_DATABASE_LIMIT = 1024 * 1024;
 
-const QString ESP_TYPE_GPT = QStringLiteral("c12a7328-f81f-11d2-ba4b-00a0c93ec93b");
-const QString ESP_TYPE_MBR = QStringLiteral("0xef");
 const QString BOOT_EFI = QStringLiteral("/boot/efi");
 
 InstallSource read_install_source(const QString &root, const char *path, const QString &package)
@@ -42,11 +40,6 @@ EspLoaders read_esp(const QString &root, const QString &device, const QString &m
             esp.loaders.append({found->filePath().mid(base.size() + 1), read_boot_loader_file(found->filePath())});
     }
     return esp;
-}
-
-bool is_esp(const BlockDevice &device)
-{
-    return device.parttype == ESP_TYPE_GPT || device.parttype == ESP_TYPE_MBR;
 }
 
 } // namespace
@@ -109,7 +102,7 @@ SecureBootLoaderFacts gather_secure_boot_loader_facts(const QString &root, const
                                    device ? std::optional<bool>(on_usb(*device)) : std::nullopt));
     }
     for (const BlockDevice &device : devices) {
-        if (is_esp(device) && !device.mountpoint.isEmpty() && device.mountpoint != BOOT_EFI &&
+        if (is_esp_partition(device) && !device.mountpoint.isEmpty() && device.mountpoint != BOOT_EFI &&
             (!esp_source || device.path != *esp_source))
             facts.esps.append(read_esp(root, device.path, device.mountpoint, on_usb(device)));
     }

@@ -42,6 +42,20 @@ CommandSequence repair_like_sequence()
             {QStringLiteral("Reinstall GRUB"), {QStringLiteral("touch"), mark("second")}}};
 }
 
+// A repair that mounts what it works on and unmounts it at the end, whatever
+// happened: its first, long step fails when `fails`, and the step after it
+// then never runs, but the clean-up does.
+CommandSequence clean_up_sequence(bool fails)
+{
+    CommandStep after{QStringLiteral("Reinstall GRUB inside"), {QStringLiteral("touch"), mark("second")}};
+    after.only_after_success = true;
+    return {{QStringLiteral("Mount the internal root"),
+             {QStringLiteral("sh"), QStringLiteral("-c"),
+              QStringLiteral("sleep 1; touch ") + shell_quote(mark("first")) + (fails ? " ; exit 3" : "")}},
+            after,
+            clean_up_step(QStringLiteral("Unmount the internal system"), {QStringLiteral("touch"), mark("cleaned")})};
+}
+
 bool wait_for_file(const QString &path, int limit_ms)
 {
     QElapsedTimer clock;
@@ -97,7 +111,9 @@ TEST(ClosingDuringRepair, DISABLED_Child)
     window.show();
     DialogAnswers answers;
     answers.click(CLOSE_WHEN_DONE_BUTTON);
-    window.run_privileged(repair_like_sequence());
+    const QString sequence = qEnvironmentVariable("OSTREL_TEST_SEQUENCE");
+    window.run_privileged(sequence.isEmpty() ? repair_like_sequence()
+                                             : clean_up_sequence(sequence == QLatin1String("clean-up-fails")));
     QFile(mark("started")).open(QIODevice::WriteOnly);
     // A safety net: a parent that gave up early must not leave us running.
     QTimer::singleShot(120'000, qApp, &QApplication::quit);
@@ -304,6 +320,48 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
                 << printed.toStdString();
         }
     }
+    qputenv("TSAN_OPTIONS", tsan_options);
+}
+
+// The clean-up of a repair (the unmounts after a chroot) runs when the window
+// is closed during the repair and when the program is killed, after a failure
+// too; the step that waited for success does not.
+TEST(ClosingDuringRepair, TheCleanUpRunsAfterAClosedWindowOrAKilledProgram)
+{
+    const struct {
+        EndCase end;
+        bool fails;
+    } cases[] = {
+        {{"root", End::Close, "close"}, false},
+        {{"pkexec", End::Close, "close"}, false},
+        {{"root", End::Kill, "SIGKILL"}, true},
+        {{"pkexec", End::Kill, "SIGKILL"}, true},
+    };
+    const QByteArray tsan_options = qgetenv("TSAN_OPTIONS");
+    qputenv("TSAN_OPTIONS", tsan_options + " exitcode=0");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.end.route) + " / " + c.end.name);
+        QTemporaryDir marks;
+        qputenv("OSTREL_TEST_MARKS", QFile::encodeName(marks.path()));
+        qputenv("OSTREL_TEST_ROUTE", c.end.route);
+        qputenv("OSTREL_TEST_END", c.end.end == End::Close ? "close" : "outside");
+        qputenv("OSTREL_TEST_SEQUENCE", c.fails ? "clean-up-fails" : "clean-up");
+        int master = -1;
+        XServer no_x_server;
+        const pid_t child =
+            start_child(c.end, QFile::encodeName(marks.filePath(QStringLiteral("child-output"))), master);
+        ASSERT_GT(child, 0);
+        ChildGuard guard{child};
+        ASSERT_TRUE(wait_for_file(marks.filePath(QStringLiteral("started")), 60'000));
+        QThread::msleep(300);
+        end_child(child, c.end.end, master, no_x_server);
+        ASSERT_TRUE(wait_for_child(child, 60'000).has_value()) << "the program never ended";
+        guard.pid = -1;
+        EXPECT_TRUE(wait_for_file(marks.filePath(QStringLiteral("cleaned")), 10'000));
+        EXPECT_TRUE(QFile::exists(marks.filePath(QStringLiteral("first"))));
+        EXPECT_EQ(QFile::exists(marks.filePath(QStringLiteral("second"))), !c.fails);
+    }
+    qunsetenv("OSTREL_TEST_SEQUENCE");
     qputenv("TSAN_OPTIONS", tsan_options);
 }
 

@@ -47,6 +47,8 @@ TEST_F(Inspections, DiagnoseRunsAllFiveCommandsWhateverTheirStatus)
                   {"findmnt", "/"},
                   {"lsblk", "-J", "-b", "-o", "PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT"},
                   {"findmnt", "-J", "-o", "TARGET,SOURCE,FSTYPE"},
+                  // "/" lies on no disk lsblk named: is it a live session?
+                  {"findmnt", "-n", "-o", "FSTYPE", "/"},
                   {"efibootmgr", "-v"},
               }));
     const QString added = log_text(window).mid(before.size());

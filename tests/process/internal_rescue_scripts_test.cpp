@@ -37,7 +37,7 @@ struct RescueScripts : ::testing::Test {
 
     void SetUp() override
     {
-        commands = internal_rescue_sequence({QStringLiteral("/dev/sda2"), QStringLiteral("ext4"), {}, 0, {}},
+        commands = internal_rescue_sequence({QStringLiteral("/dev/sda2"), QStringLiteral("ext4"), {}, 0, {}, {}},
                                             {QStringLiteral("/dev/sdb")}, tree.path());
     }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "probe/block_device_list.h"
 #include "probe/findmnt_json.h"
+#include "probe/internal_systems.h"
+#include "support/block_devices.h"
 
 namespace {
 
@@ -56,10 +59,20 @@ void build_captured_state(ScenarioMachine &m, const QString &state, bool uefi)
     m.answer(QStringLiteral("lsblk"),
              {"-J", "-b", "-o", "PATH,PKNAME,TYPE,TRAN,FSTYPE,UUID,PARTUUID,PARTTYPE,FSAVAIL,MOUNTPOINT"},
              read_fixture(state, QStringLiteral("lsblk.json")));
-    if (const auto root =
-            parse_findmnt_source(read_fixture(state, QStringLiteral("findmnt.json")), QStringLiteral("/")))
+    const auto root = parse_findmnt_source(read_fixture(state, QStringLiteral("findmnt.json")), QStringLiteral("/"));
+    const QString root_device = root.value_or(QString());
+    if (root)
         m.answer(QStringLiteral("lsblk"), {"-J", "-s", "-o", "PATH,TYPE,TRAN,SUBSYSTEMS", *root},
                  read_fixture(state, QStringLiteral("ancestry-root.json")));
+    // From outside the internal Mint, Diagnose looks for it on the internal
+    // drives: the same capture, read for the columns that search asks for,
+    // and each partition placed on its disk as lsblk -s would place it.
+    m.answer(QStringLiteral("lsblk"), DEVICE_LISTING_ARGV.mid(1), read_fixture(state, QStringLiteral("lsblk.json")));
+    for (const BlockDevice &device : parse_lsblk_json(read_fixture(state, QStringLiteral("lsblk.json")))) {
+        const bool searched = is_linux_root_file_system(device.fstype) || device.fstype == QLatin1String("crypto_LUKS");
+        if (device.type == QLatin1String("part") && searched && device.path != root_device)
+            answer_partition(m, device.path, device.disk, device.transport);
+    }
     m.stub(QStringLiteral("findmnt"), read_fixture(state, QStringLiteral("findmnt.json")));
     if (has_fixture(state, QStringLiteral("efibootmgr-v.txt")))
         m.stub(QStringLiteral("efibootmgr"), read_fixture(state, QStringLiteral("efibootmgr-v.txt")));

@@ -42,10 +42,11 @@ TEST(ChainProtocol, StoppingAtTheFirstFailureKeepsTheCleanUp)
 {
     CommandStep mount{QStringLiteral("mount"), {QStringLiteral("mount")}};
     mount.only_after_success = true;
-    const ChainPlan plan = chain_plan_stopping_at_failure(
-        {{QStringLiteral("first"), {QStringLiteral("mkdir")}}, mount,
-         clean_up_step(QStringLiteral("unmount"), {QStringLiteral("umount")})},
-        1000ms, 10ms);
+    const ChainPlan plan =
+        chain_plan_stopping_at_failure({{QStringLiteral("first"), {QStringLiteral("mkdir")}},
+                                        mount,
+                                        clean_up_step(QStringLiteral("unmount"), {QStringLiteral("umount")})},
+                                       1000ms, 10ms);
     ASSERT_EQ(plan.steps.size(), 3);
     EXPECT_FALSE(plan.steps[0].only_after_success);
     EXPECT_TRUE(plan.steps[1].only_after_success);

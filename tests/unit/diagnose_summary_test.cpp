@@ -47,6 +47,14 @@ void PrintTo(const StateCase &c, std::ostream *os)
 
 const LogLine RUNNING_INTERNAL = ok("The running system is on the internal drive (sda2 on sda).");
 const LogLine RUNNING_USB = ok("The running system is on an external USB drive (sdb2 on sdb).");
+// From the USB system the internal Mint on sda2 is found, and its boot path read from outside.
+const LogLine RESCUE_FROM_USB =
+    ok("The internal Mint can be repaired from this USB system: sda2 (ext4) on the internal "
+       "drive. → press 4: it mounts it and runs its own grub-install and update-grub "
+       "inside it.");
+const LogLine BOOT_PATH_FROM_USB =
+    ok("The internal Mint's boot path, seen from here: its firmware entry Boot0001 \"ubuntu\" starts sda1; its "
+       "drive's ESP: sda1.");
 const LogLine ESP_ON_USB = ok("The ESP at /boot/efi is sdb1 on the external USB drive, 251.9 MiB free.");
 const LogLine HOLDS_FALLBACK = ok("The ESP holds: the fallback loader (EFI/BOOT/BOOTX64.EFI).");
 const LogLine UBUNTU_UNCHECKED =
@@ -136,27 +144,28 @@ INSTANTIATE_TEST_SUITE_P(
                    SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU, SCRIPTS_OWNED}},
         StateCase{"usb-mounts-internal-esp",
                   true,
-                  {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS,
+                  {RUNNING_USB, UEFI, RESCUE_FROM_USB, BOOT_PATH_FROM_USB, ESP_AFTER_WINDOWS, HOLDS_GRUB_WINDOWS,
                    warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
                         "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
                    UBUNTU_PRESENT, USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY,
                    SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
         StateCase{"usb-selfboot-current",
                   true,
-                  {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
+                  {RUNNING_USB, UEFI, RESCUE_FROM_USB, BOOT_PATH_FROM_USB, ESP_ON_USB, HOLDS_FALLBACK,
                    ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
                    USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD,
                    FALLBACK_UNRECOGNISED}},
         // The same machine with its root in LVM on LUKS: still a USB system.
         StateCase{"usb-lvm-on-luks",
                   true,
-                  {ok("The running system is on an external USB drive (mapper/vgmint-root on sdb)."), UEFI, ESP_ON_USB,
-                   HOLDS_FALLBACK, ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
+                  {ok("The running system is on an external USB drive (mapper/vgmint-root on sdb)."), UEFI,
+                   RESCUE_FROM_USB, BOOT_PATH_FROM_USB, ESP_ON_USB, HOLDS_FALLBACK,
+                   ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
                    USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD,
                    FALLBACK_UNRECOGNISED}},
         StateCase{"usb-selfboot-stale",
                   true,
-                  {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
+                  {RUNNING_USB, UEFI, RESCUE_FROM_USB, BOOT_PATH_FROM_USB, ESP_ON_USB, HOLDS_FALLBACK,
                    warn("The USB drive's fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB's modules in "
                         "/boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer boot. → press 5 again."),
                    UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED,
@@ -164,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Buttons 4 and 7 refuse to run from a USB system: its advice names the way that works.
         StateCase{"usb-foreign-script",
                   true,
-                  {RUNNING_USB, UEFI, ESP_ON_USB, HOLDS_FALLBACK,
+                  {RUNNING_USB, UEFI, RESCUE_FROM_USB, BOOT_PATH_FROM_USB, ESP_ON_USB, HOLDS_FALLBACK,
                    ok("The USB drive's fallback loader is as new as GRUB's modules."), UBUNTU_UNCHECKED,
                    USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
                    warn("Scripts in /etc/grub.d that no package owns: 42_foreign. → unless you added them yourself, "
@@ -173,12 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
                    GRUB_ANSWERS_UNREAD, FALLBACK_UNRECOGNISED}},
         StateCase{"usb-ubuntu-loader-missing",
                   true,
-                  {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, ok("The ESP holds: Windows Boot Manager (EFI/Microsoft)."),
+                  {RUNNING_USB, UEFI, RESCUE_FROM_USB, BOOT_PATH_FROM_USB, ESP_AFTER_WINDOWS,
+                   ok("The ESP holds: Windows Boot Manager (EFI/Microsoft)."),
                    warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this "
                         "machine. → press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
                    err("Boot0001 ubuntu → internal ESP (sda1), but \\EFI\\ubuntu\\grubx64.efi is missing there: this "
-                       "entry cannot boot. → press 4 from the internal Mint (it reinstalls GRUB and renews the "
-                       "entry)."),
+                       "entry cannot boot. → press 4, which from here repairs the internal Mint through a chroot (it "
+                       "reinstalls GRUB and renews the entry)."),
                    USBSYS_PRESENT, USBSYS_FIRST, SECURE_BOOT_OFF,
                    warn("Windows is on this machine (EFI/Microsoft/Boot/bootmgfw.efi on the ESP), but the GRUB menu "
                         "has no Windows entry: os-prober is not installed; os-prober is switched off "
@@ -259,7 +269,7 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
         QList<LogLine> lines;
     } cases[] = {
         {"usb-mounts-internal-esp",
-         {RUNNING_USB, UEFI, ESP_AFTER_WINDOWS, unreadable,
+         {RUNNING_USB, UEFI, RESCUE_FROM_USB, BOOT_PATH_FROM_USB, ESP_AFTER_WINDOWS, unreadable,
           warn("This USB system mounts the internal drive's ESP at /boot/efi, so it boots only on this machine. → "
                "press 5 (it switches /etc/fstab to the USB drive's own ESP), then press 5 again."),
           ok("Boot0001 ubuntu → internal ESP (sda1), \\EFI\\ubuntu\\grubx64.efi (not checked: only root can read "
@@ -268,8 +278,8 @@ TEST(DiagnoseSummaryFindings, AnEspOnlyRootCanReadIsNotReportedEmpty)
              "that ESP)"),
           USBSYS_FIRST, SECURE_BOOT_OFF, NO_WINDOWS_IN_MENU_ESP_ONLY, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
         {"usb-selfboot-current",
-         {RUNNING_USB, UEFI, ESP_ON_USB, unreadable, UBUNTU_UNCHECKED, USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF,
-          SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
+         {RUNNING_USB, UEFI, RESCUE_FROM_USB, BOOT_PATH_FROM_USB, ESP_ON_USB, unreadable, UBUNTU_UNCHECKED,
+          USBSYS_UNCHECKED, USBSYS_FIRST, SECURE_BOOT_OFF, SCRIPTS_OWNED, GRUB_ANSWERS_UNREAD}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.state);
@@ -476,7 +486,8 @@ TEST(DiagnoseSummaryFindings, AnEntryOnAnMbrPartitionIsPlaced)
          std::nullopt, ""},
     };
     const QList<LogLine> lines = summary_findings(facts);
-    EXPECT_TRUE(lines.contains(ok("Boot0000 Windows Boot Manager → internal partition (sda1), "
+    // 0xef is the ESP's type on an MBR disk.
+    EXPECT_TRUE(lines.contains(ok("Boot0000 Windows Boot Manager → internal ESP (sda1), "
                                   "\\EFI\\Microsoft\\Boot\\bootmgfw.efi (not checked: that ESP is not mounted)")));
     EXPECT_TRUE(lines.contains(ok("Boot0001 ubuntu boots first: Mint on the internal drive.")));
 }

@@ -9,7 +9,7 @@ const QString R = QStringLiteral("/run/ostrel/internal");
 
 InternalSystem system_on(const QString &device, const QString &fstype)
 {
-    return {device, fstype, {}, 0, {device, QStringLiteral("sata")}};
+    return {device, fstype, {}, 0, {device, QStringLiteral("sata")}, {}};
 }
 
 QList<QStringList> plain_argvs(const CommandSequence &commands)
@@ -77,7 +77,8 @@ TEST(InternalRescuePlan, ThePickerLineNamesWhatTheUserRecognises)
                       "ext4",
                       "Mint %1",
                       53'687'091'200,
-                      {"/dev/mapper/vgmint-root on /dev/nvme0n1p3", "nvme"}};
+                      {"/dev/mapper/vgmint-root on /dev/nvme0n1p3", "nvme"},
+                      {"/dev/nvme0n1"}};
     EXPECT_EQ(rescue_choice(lv),
               QStringLiteral("/dev/mapper/vgmint-root on /dev/nvme0n1p3 -- ext4, 50.0 GiB, label \"Mint %1\" (nvme)"));
     lv.label.clear();

@@ -62,7 +62,7 @@ TEST(InternalSystems, EveryLinuxFileSystemOfTheInternalDrivesLargestFirst)
     EXPECT_EQ(survey.outside_disks, (QStringList{"/dev/sdd"}));
     ASSERT_EQ(survey.systems.size(), 4);
     EXPECT_EQ(survey.systems[1],
-              (InternalSystem{"/dev/sdc2", "btrfs", "mintbtrfs", 1'005'567'488, {"/dev/sdc2", "sata"}}));
+              (InternalSystem{"/dev/sdc2", "btrfs", "mintbtrfs", 1'005'567'488, {"/dev/sdc2", "sata"}, {"/dev/sdc"}}));
     EXPECT_EQ(survey.systems[2].shown, (ShownDevice{"/dev/mapper/vgmint-root on /dev/sdb3", "sata"}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "diagnosis/boot_current_finding.h"
 #include "diagnosis/boot_entry_findings.h"
+#include "diagnosis/fallback_fix_judgement.h"
 #include "diagnosis/mint_entry.h"
 #include "support/fixture_file.h"
 #include "support/qt_printers.h"
@@ -91,6 +92,37 @@ TEST(MintEntry, AStartFromAnotherEntryThanTheFirstIsTold)
     lines.clear();
     append_boot_current_finding(lines, facts);
     EXPECT_TRUE(lines.isEmpty());
+}
+
+// That start is the one sign Diagnose has of a firmware that skips its boot
+// order: the fallback-loader fix is offered for it, on the internal Mint only.
+TEST(MintEntry, AStartFromAnotherEntryOffersTheFallbackLoaderFix)
+{
+    MachineFacts facts = internal_mint("lenovo_mbr_windows_fwupd.txt",
+                                       {esp("/dev/sda1", "2989a0f8-e599-4c08-ab9f-e4148fc98c7c")}, "/dev/sda1");
+    EXPECT_EQ(fallback_fix_reason(facts),
+              QStringLiteral("The boot order begins with Boot0001 ubuntu, but this start came from Boot0002: this "
+                             "firmware may not follow its boot order."));
+    EXPECT_EQ(fallback_fix_refusal(facts), std::nullopt);
+
+    MachineFacts started_by_mint = facts;
+    started_by_mint.firmware.current = QStringLiteral("0001");
+    EXPECT_EQ(fallback_fix_reason(started_by_mint), std::nullopt);
+
+    MachineFacts unread = facts;
+    unread.firmware_unreadable = QStringLiteral("efibootmgr is not installed");
+    EXPECT_EQ(fallback_fix_reason(unread), std::nullopt);
+
+    MachineFacts usb = facts;
+    usb.root_stack.disks = {{QStringLiteral("/dev/sdb"), QStringLiteral("usb")}};
+    EXPECT_EQ(fallback_fix_reason(usb), std::nullopt);
+    EXPECT_EQ(fallback_fix_refusal(usb),
+              QStringLiteral("This is not the internal Mint: run this from the internal Mint, whose loader in "
+                             "EFI/ubuntu it copies."));
+
+    MachineFacts no_esp = facts;
+    no_esp.esp_source.reset();
+    EXPECT_TRUE(fallback_fix_refusal(no_esp)->startsWith(QStringLiteral("No ESP is mounted at /boot/efi.")));
 }
 
 } // namespace

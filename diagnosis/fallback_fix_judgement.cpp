@@ -1,0 +1,44 @@
+#include "diagnosis/fallback_fix_judgement.h"
+
+#include "diagnosis/mint_entry.h"
+
+namespace {
+
+bool same_entry(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::optional<QString> fallback_fix_refusal(const MachineFacts &facts)
+{
+    if (!facts.uefi)
+        return QStringLiteral("This system was not started through UEFI, so it has no fallback loader to set.");
+    if (running_outside(facts))
+        return QStringLiteral("This is not the internal Mint: run this from the internal Mint, whose loader in "
+                              "EFI/ubuntu it copies.");
+    if (!facts.esp_source)
+        return QStringLiteral("No ESP is mounted at /boot/efi. Mount your EFI System Partition there first (check "
+                              "with 'lsblk -f'), then retry.");
+    const BlockDevice *esp = device_by_path(facts.devices, facts.esp_source);
+    if (!esp)
+        return QStringLiteral("The drive of the ESP at /boot/efi could not be told, so whether it is the internal "
+                              "drive's is unknown.");
+    if (on_usb(*esp))
+        return QStringLiteral("The ESP at /boot/efi is on a USB drive: button 5 sets a USB drive's fallback loader.");
+    return std::nullopt;
+}
+
+std::optional<QString> fallback_fix_reason(const MachineFacts &facts)
+{
+    if (fallback_fix_refusal(facts) || facts.firmware_unreadable || facts.firmware.order.isEmpty() ||
+        !facts.firmware.current)
+        return std::nullopt;
+    const FirmwareEntry *mint = this_mint_entry(facts);
+    if (!mint || !same_entry(facts.firmware.order.first(), mint->num) || same_entry(*facts.firmware.current, mint->num))
+        return std::nullopt;
+    return QStringLiteral("The boot order begins with Boot%1 %2, but this start came from Boot%3: this firmware may "
+                          "not follow its boot order.")
+        .arg(mint->num, mint->label, *facts.firmware.current);
+}
