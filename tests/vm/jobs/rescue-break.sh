@@ -23,7 +23,7 @@ if [ "${USB_OWN_BOOT:-}" = 1 ]; then
   mount "$usbroot" /mnt/usb
   sed -i -E "s|^UUID=$INTERNAL_ESP_UUID([[:space:]]+/boot/efi[[:space:]])|UUID=$USB_ESP_UUID\\1|" /mnt/usb/etc/fstab
   require "the USB system's fstab mounts its own ESP at /boot/efi" \
-    grep -Eq "^UUID=$USB_ESP_UUID[[:space:]]+/boot/efi[[:space:]]" /mnt/usb/etc/fstab
+    grep -Eq "^UUID=${USB_ESP_UUID}[[:space:]]+/boot/efi[[:space:]]" /mnt/usb/etc/fstab
   mount "$usbesp" /mnt/usb/boot/efi
   mount --bind /dev /mnt/usb/dev; mount -t proc proc /mnt/usb/proc; mount --rbind /sys /mnt/usb/sys
   mount --make-rslave /mnt/usb/sys
