@@ -63,6 +63,14 @@ refused() {
 }
 usb_state > /tmp/usb.before 2>&1
 efibootmgr -v > /tmp/nvram.before
+# The comparison after the repair means something only if this reading found what it is about.
+if [ "${USB_OWN_BOOT:-}" = 1 ]; then
+  require "read before: the USB ESP's fallback loader" grep -q ' \./EFI/BOOT/BOOTX64\.EFI$' /tmp/usb.before
+else
+  require "read before: every byte of the USB ESP and the USB system's shim in EFI/usbsys" \
+    sh -c "grep -Eq '^USB ESP partition: [0-9a-f]{64} ' /tmp/usb.before && grep -q ' \./shimx64\.efi\$' /tmp/usb.before"
+fi
+require "read before: the USB system's firmware entry" grep -q "Boot$usbsys-8be4df61" /tmp/usb.before
 
 if [ -n "${LUKS_PASSPHRASE:-}" ]; then
   luks=$(lsblk -nrpo PATH,FSTYPE "/dev/$(lsblk -no PKNAME "$int_esp")" | awk '$2 == "crypto_LUKS" { print $1 }')
