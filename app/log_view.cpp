@@ -65,5 +65,6 @@ void Ostrel::show_log_menu(const QPoint &pos)
     menu->addSeparator();
     menu->addAction(windows_once_action_);
     menu->addAction(fallback_fix_action_);
+    menu->addAction(dead_entries_action_);
     menu->exec(logbox_->viewport()->mapToGlobal(pos));
 }

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "actions/dead_entries_plan.h"
 #include "actions/deep_clean_plan.h"
 #include "actions/fallback_loader_fix_plan.h"
 #include "actions/internal_repair_plan.h"
@@ -239,6 +240,10 @@ void Ostrel::_build_ui()
     set_object_name(fallback_fix_action_, QStringLiteral("fallback_fix"));
     connect(fallback_fix_action_, &QAction::triggered, this,
             [this] { run_handler(&Ostrel::action_fallback_loader_fix); });
+    dead_entries_action_ = new QAction(DEAD_ENTRIES_ACTION, this);
+    set_object_name(dead_entries_action_, QStringLiteral("dead_entries"));
+    connect(dead_entries_action_, &QAction::triggered, this,
+            [this] { run_handler(&Ostrel::action_remove_dead_entries); });
     logbox_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(logbox_, &QWidget::customContextMenuRequested, this, &Ostrel::show_log_menu);
 

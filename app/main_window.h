@@ -113,6 +113,8 @@ public:
     void action_fallback_loader_fix();
     // The firmware's BootNext set to Windows' entry, confirmed, then a restart offered.
     void action_restart_into_windows_once();
+    // Dead and duplicate firmware entries removed, each after its variable was saved.
+    void action_remove_dead_entries();
 
     // RunnerHost
     PostQueuePtr post_queue() const override { return queue_; }
@@ -165,6 +167,7 @@ private:
     QAction *copy_report_action_ = nullptr;
     QAction *windows_once_action_ = nullptr;
     QAction *fallback_fix_action_ = nullptr;
+    QAction *dead_entries_action_ = nullptr;
     QList<QPushButton *> danger_buttons_;
     // What runs now, shown under the note while a sequence runs.
     QWidget *progress_panel_ = nullptr;

@@ -83,6 +83,8 @@ FirmwareBoot parse_efibootmgr_listing(const QString &output)
             const QString line = piece.trimmed();
             if (line.startsWith(QLatin1String("BootCurrent:"))) {
                 boot.current = line.mid(12).trimmed();
+            } else if (line.startsWith(QLatin1String("BootNext:"))) {
+                boot.next = line.mid(9).trimmed();
             } else if (line.startsWith(QLatin1String("BootOrder:"))) {
                 boot.order_text = line.mid(10).trimmed();
                 boot.order.clear();
@@ -99,6 +101,7 @@ FirmwareBoot parse_efibootmgr_listing(const QString &output)
                 const QString path = tab < 0 ? QString() : rest.mid(tab + 1);
                 entry.partuuid = partuuid_of(path);
                 entry.file = file_of(path);
+                boot.device_paths.insert(entry.num, path.trimmed());
                 boot.entries.append(entry);
             }
         }

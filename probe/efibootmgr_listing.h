@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,10 +19,15 @@ struct FirmwareEntry {
 
 struct FirmwareBoot {
     std::optional<QString> current;
+    // The entry the firmware starts next, once (an update fwupd scheduled, Windows once).
+    std::optional<QString> next;
     // The text after "BootOrder:", trimmed; nullopt when there is no such line.
     std::optional<QString> order_text;
     QStringList order; // its entry numbers, letter case as printed
     QList<FirmwareEntry> entries;
+    // Each entry's text after the label's tab as printed, by its number: the
+    // device path and the optional data; two entries alike in it start the same.
+    QHash<QString, QString> device_paths;
     bool operator==(const FirmwareBoot &) const = default;
 };
 

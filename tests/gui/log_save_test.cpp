@@ -146,7 +146,8 @@ TEST_F(LogSaveTest, TheLogViewsMenuHasTheSaveBesideCopyAndSelectAll)
     EXPECT_EQ(menu_entries,
               (QStringList{QStringLiteral("Copy"), QStringLiteral("Select All"), QStringLiteral("Save log\u2026"),
                            QStringLiteral("Copy report"), QStringLiteral("Restart into Windows once\u2026"),
-                           QStringLiteral("Start Mint by the fallback path\u2026")}));
+                           QStringLiteral("Start Mint by the fallback path\u2026"),
+                           QStringLiteral("Remove dead firmware entries\u2026")}));
     EXPECT_EQ(file_bytes(path), log_text(*window).toUtf8());
 }
 

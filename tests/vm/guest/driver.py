@@ -10,12 +10,14 @@ right thing is checked afterwards by the caller with the system's own tools.
 Usage: driver.py OUTDIR STEP...
   click:N          press the left-panel button "N. ..."
   confirm[:TITLE]  a Yes/No question (with that title) must appear; answer it with Enter (Yes is
-                   the default)
+                   the default); its text is kept whole as question-N.txt in OUTDIR
   pick:TITLE[:TEXT] an item picker (an input dialog with a list) with that title must appear, its
                    chosen item holding TEXT; accept that item with Enter
   decline[:TITLE]  a Yes/No question (with that title) must appear; answer it No (Escape)
   refuse[:TITLE]   an error box with a single OK button (and that title) must appear; close it
                    with Enter
+  log-menu:TEXT    right-click the log view and choose the menu item that starts with TEXT
+                   ("_" stands for a space)
   type-order:ORDER the "Change boot order" input dialog must appear; type ORDER and Enter
   done-ok          wait until the log reports the action's end; it must be the success line
   done-any         wait until the log reports the action's end, either line
@@ -309,10 +311,22 @@ def wait_dialog(app, what, deadline=60):
     return poll(what, lambda: (app.dialogs() or [None])[-1], deadline)
 
 
+def keep_question_text(d, state):
+    """Keeps the question's text whole, its line breaks included, as question-N.txt."""
+    state["questions"] = state.get("questions", 0) + 1
+    parts = []
+    for a in descendants(d, lambda a: role(a) in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT)):
+        if a.name:
+            parts.append(a.name)
+    with open(os.path.join(OUT, "question-%d.txt" % state["questions"]), "w") as f:
+        f.write("\n".join(parts) + "\n")
+
+
 def step_confirm(app, state, title=""):
     d = wait_dialog(app, "the confirmation question")
     names = sorted(b.name for b in buttons(d))
     note("question %r: %s; buttons %r" % (d.name, dialog_text(d), names))
+    keep_question_text(d, state)
     if "Yes" not in names or "No" not in names:
         raise StepFailed("expected a Yes/No question, got buttons %r" % names)
     if title and d.name != title.replace("_", " "):
@@ -416,6 +430,37 @@ def step_refuse(app, state, title=""):
         note("WARN: Enter did not close the error box; clicking OK")
         click(buttons(d)[0])
         poll("the error box to close", lambda: not app.dialogs(), 10)
+
+
+def menu_items(app):
+    return [i for w in children(app.app())
+            for i in descendants(w, lambda a: role(a) in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM))]
+
+
+def step_log_menu(app, text, state):
+    """Opens the log view's context menu with a right click and chooses the item that starts with TEXT."""
+    want = text.replace("_", " ")
+    log = poll("the log view", app.log_widget, 60)
+    x, y = center(log)
+    state["counts"] = counts(app)
+    sh("xdotool", "mousemove", "--sync", str(x), str(y))
+    sh("xdotool", "click", "3")
+    menu = poll("the log's context menu (a new X window)", lambda: dialog_xwindow(app), 20)
+    try:
+        items = poll("the menu's items", lambda: menu_items(app) or None, 10)
+    except StepFailed:
+        items = []
+    match = [i for i in items if i.name.startswith(want)]
+    if match:
+        note("choosing %r from the log's menu" % match[0].name)
+        click(match[0])
+    else:
+        # The accessibility tree does not show the menu's items: the item is the menu's
+        # last, which Up selects in a menu with none selected yet.
+        note("the menu's items are not in the accessibility tree (%r); choosing its last item "
+             "with Up and Return" % [i.name for i in items])
+        sh("xdotool", "windowfocus", "--sync", menu, check=False)
+        sh("xdotool", "key", "Up", "Return")
 
 
 def step_type_order(app, order, state):
@@ -603,6 +648,8 @@ def main():
                 step_decline(app, state, arg)
             elif kind == "refuse":
                 step_refuse(app, state, arg)
+            elif kind == "log-menu":
+                step_log_menu(app, arg, state)
             elif kind == "type-order":
                 step_type_order(app, arg, state)
             elif kind == "done-ok":

@@ -10,7 +10,8 @@ efibootmgr -q -n "$(entry mint-again)"
 require "BootNext is the second entry" sh -c "efibootmgr | grep -qx 'BootNext: $(entry mint-again)'"
 mkdir -p /boot/efi/EFI/BOOT
 printf 'MZ stand-in for an earlier fallback loader, which starts nothing\n' > /boot/efi/EFI/BOOT/BOOTX64.EFI
-cp /boot/efi/EFI/BOOT/BOOTX64.EFI "$SHARE/old-fallback"
+# Kept on the guest's own disk: each boot has a share of its own.
+cp /boot/efi/EFI/BOOT/BOOTX64.EFI /root/old-fallback
 require "the internal ESP had no other fallback file" eq "$(ls /boot/efi/EFI/BOOT)" BOOTX64.EFI
 efibootmgr -v
 finish

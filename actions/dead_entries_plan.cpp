@@ -1,0 +1,250 @@
+#include "actions/dead_entries_plan.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "diagnosis/mint_entry.h"
+#include "diagnosis/windows_presence.h"
+#include "exec/shell_quote.h"
+#include "probe/internal_entry.h"
+
+namespace {
+
+bool same_num(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The firmware's own entries (UiApp, its shell, a whole disk, the network)
+// name no partition: they are the firmware's to keep.
+bool names_partition(const FirmwareEntry &entry)
+{
+    return entry.partuuid.has_value();
+}
+
+bool is_dead(const FirmwareEntry &entry, const MachineFacts &facts)
+{
+    return names_partition(entry) && entry_place(entry, facts.devices) == EntryPlace::Detached;
+}
+
+bool exact_copies(const FirmwareEntry &a, const FirmwareEntry &b, const FirmwareBoot &firmware)
+{
+    return a.label == b.label && a.active == b.active &&
+           firmware.device_paths.value(a.num) == firmware.device_paths.value(b.num);
+}
+
+// Why an entry must stay whatever it looks like; empty when nothing protects it.
+QString protection(const FirmwareEntry &entry, const MachineFacts &facts)
+{
+    if (facts.firmware.current && same_num(entry.num, *facts.firmware.current))
+        return QStringLiteral("this start came from it");
+    if (facts.firmware.next && same_num(entry.num, *facts.firmware.next))
+        return QStringLiteral("the firmware starts it next (BootNext)");
+    const FirmwareEntry *mint = this_mint_entry(facts);
+    if (mint && same_num(entry.num, mint->num))
+        return QStringLiteral("it is this Mint's entry");
+    if (entry_shows_windows(entry, facts))
+        return QStringLiteral("it starts Windows on an attached drive");
+    return {};
+}
+
+// Where the firmware tries it: its place in BootOrder, then its number.
+std::pair<qsizetype, uint> start_rank(const FirmwareEntry &entry, const FirmwareBoot &firmware)
+{
+    qsizetype place = std::numeric_limits<qsizetype>::max();
+    for (qsizetype i = 0; i < firmware.order.size(); ++i) {
+        if (same_num(firmware.order.at(i), entry.num)) {
+            place = i;
+            break;
+        }
+    }
+    return {place, entry.num.toUInt(nullptr, 16)};
+}
+
+// Of the live entries exactly like `entry` (itself included), the one that stays.
+const FirmwareEntry &staying_copy(const FirmwareEntry &entry, const MachineFacts &facts)
+{
+    const FirmwareEntry *best = &entry;
+    for (const FirmwareEntry &other : facts.firmware.entries) {
+        if (exact_copies(other, entry, facts.firmware) &&
+            start_rank(other, facts.firmware) < start_rank(*best, facts.firmware))
+            best = &other;
+    }
+    return *best;
+}
+
+QString named(const FirmwareEntry &entry)
+{
+    return QStringLiteral("Boot%1 %2").arg(entry.num, entry.label);
+}
+
+QString reason_of(const RemovableEntry &removable)
+{
+    const FirmwareEntry &entry = removable.entry;
+    if (removable.copy_of)
+        return QStringLiteral("%1: an exact copy of Boot%2 (the same label, partition, file and data), which "
+                              "stays and starts the same.")
+            .arg(named(entry), removable.copy_of->num);
+    const QString file = entry.file ? QStringLiteral(" (%1)").arg(*entry.file) : QString();
+    return QStringLiteral("%1%2: its partition %3 is on no attached drive, so it starts nothing.")
+        .arg(named(entry), file, *entry.partuuid);
+}
+
+QString variable_path(const QString &dir, const QString &num_or_order)
+{
+    return dir + QLatin1Char('/') + boot_variable_file(num_or_order);
+}
+
+CommandStep after_success(const QString &description, const QStringList &argv)
+{
+    CommandStep step{description, argv};
+    step.only_after_success = true;
+    return step;
+}
+
+} // namespace
+
+std::optional<QString> dead_entries_unknown(const MachineFacts &facts)
+{
+    if (!facts.uefi)
+        return QStringLiteral("This system did not start through UEFI, so the firmware's boot entries cannot be "
+                              "used from here. Nothing was changed.");
+    if (facts.firmware_unreadable)
+        return QStringLiteral("The firmware's boot entries could not be read (%1), so none can be judged. Nothing "
+                              "was changed.")
+            .arg(*facts.firmware_unreadable);
+    const QString unknown_place = QStringLiteral(", so whether an entry's partition is on an attached drive is not "
+                                                 "known, and no entry is removed. Nothing was changed.");
+    if (facts.devices_unreadable)
+        return QStringLiteral("The block devices could not be read (%1)").arg(*facts.devices_unreadable) +
+               unknown_place;
+    // An answer that lists no partition at all would make every entry look dead.
+    const bool any_partition = std::any_of(facts.devices.cbegin(), facts.devices.cend(), [](const BlockDevice &d) {
+        return d.type == QLatin1String("part") && !d.partuuid.isEmpty();
+    });
+    if (!any_partition)
+        return QStringLiteral("lsblk listed no partition with a PARTUUID") + unknown_place;
+    return std::nullopt;
+}
+
+DeadEntryPlan plan_dead_entries(const MachineFacts &facts)
+{
+    DeadEntryPlan plan;
+    if (dead_entries_unknown(facts))
+        return plan;
+    for (const FirmwareEntry &entry : facts.firmware.entries) {
+        if (!names_partition(entry))
+            continue;
+        std::optional<FirmwareEntry> copy_of;
+        if (!is_dead(entry, facts)) {
+            const FirmwareEntry &staying = staying_copy(entry, facts);
+            if (same_num(staying.num, entry.num))
+                continue;
+            copy_of = staying;
+        }
+        if (const QString why = protection(entry, facts); !why.isEmpty()) {
+            const QString looks = copy_of ? QStringLiteral("it is an exact copy of Boot%1").arg(copy_of->num)
+                                          : QStringLiteral("its partition is on no attached drive");
+            plan.kept.append(QStringLiteral("%1 stays although %2: %3.").arg(named(entry), looks, why));
+            continue;
+        }
+        plan.removable.append({entry, copy_of});
+    }
+    return plan;
+}
+
+QString nothing_to_remove_message(const DeadEntryPlan &plan)
+{
+    if (plan.kept.isEmpty())
+        return QStringLiteral("No firmware entry needs removing: every entry that names a partition starts one on "
+                              "an attached drive, and no two entries are exact copies of each other. Nothing was "
+                              "changed.");
+    return QStringLiteral("No firmware entry can be removed. ") + plan.kept.join(QLatin1Char(' ')) +
+           QStringLiteral(" Nothing was changed.");
+}
+
+NvramBackupPlace nvram_backup_place(const QDateTime &now)
+{
+    NvramBackupPlace place;
+    place.folder = NVRAM_BACKUP_PARENT + QStringLiteral("/nvram-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    return place;
+}
+
+// efibootmgr prints the numbers in upper case, as the variables are named;
+// a listing in lower case still names the same variable.
+QString boot_variable_file(const QString &num_or_order)
+{
+    const QString name =
+        num_or_order == QLatin1String("BootOrder") ? num_or_order : QStringLiteral("Boot") + num_or_order.toUpper();
+    return name + QLatin1Char('-') + EFI_GLOBAL_VARIABLE_GUID;
+}
+
+CommandSequence dead_entries_sequence(const DeadEntryPlan &plan, const NvramBackupPlace &place, bool has_boot_order)
+{
+    const QString parent = place.folder.section(QLatin1Char('/'), 0, -2);
+    CommandSequence commands{{QStringLiteral("Make the backup folder's parent"),
+                              {QStringLiteral("mkdir"), QStringLiteral("-p"), parent}},
+                             // Without -p: it fails when the folder exists, and nothing after it runs.
+                             after_success(QStringLiteral("Make a new backup folder"),
+                                           {QStringLiteral("mkdir"), place.folder})};
+    QStringList saved;
+    if (has_boot_order)
+        saved << QStringLiteral("BootOrder");
+    for (const RemovableEntry &removable : plan.removable)
+        saved << removable.entry.num;
+    for (const QString &variable : saved)
+        commands << after_success(QStringLiteral("Save ") + boot_variable_file(variable),
+                                  {QStringLiteral("cp"), QStringLiteral("--preserve=all"),
+                                   variable_path(place.efivars, variable), variable_path(place.folder, variable)});
+    for (const RemovableEntry &removable : plan.removable)
+        commands << after_success(QStringLiteral("Remove ") + named(removable.entry),
+                                  {QStringLiteral("efibootmgr"), QStringLiteral("-b"), removable.entry.num,
+                                   QStringLiteral("-B")});
+    return commands;
+}
+
+QStringList restore_entry_argv(const NvramBackupPlace &place, const QString &num)
+{
+    return {QStringLiteral("dd"), QStringLiteral("if=") + variable_path(place.folder, num),
+            QStringLiteral("of=") + variable_path(place.efivars, num), QStringLiteral("bs=1M"),
+            QStringLiteral("conv=excl")};
+}
+
+QString restore_instructions(const DeadEntryPlan &plan, const NvramBackupPlace &place)
+{
+    QStringList restores;
+    for (const RemovableEntry &removable : plan.removable)
+        restores << QStringLiteral("  sudo ") + render_argv(restore_entry_argv(place, removable.entry.num));
+    return QStringLiteral("To write an entry back, in a terminal (dd hands the saved variable to the firmware in one "
+                          "piece, which creates it again; conv=excl stops it when an entry of that number exists by "
+                          "then):\n") +
+           restores.join(QLatin1Char('\n')) + QStringLiteral("\nthen put it back into the boot order with button 6.");
+}
+
+QString dead_entries_explanation(const DeadEntryPlan &plan, const NvramBackupPlace &place, bool has_boot_order)
+{
+    QStringList reasons;
+    for (const RemovableEntry &removable : plan.removable)
+        reasons << QStringLiteral("  \u2022 ") + reason_of(removable);
+    QString text = QStringLiteral("Why each entry goes:\n") + reasons.join(QLatin1Char('\n')) +
+                   QStringLiteral("\n\nFirst each entry's firmware variable") +
+                   (has_boot_order ? QStringLiteral(", and BootOrder's,") : QString()) +
+                   QStringLiteral(" is copied into ") + place.folder +
+                   QStringLiteral("; no entry is removed unless every copy was made. efibootmgr -B also takes the "
+                                  "entry's number out of the boot order. An entry of a drive that is only unplugged "
+                                  "now looks the same as a dead one: if one of these is such a drive's (the USB "
+                                  "Mint's drive, say), answer No and plug that drive in first.");
+    if (!plan.kept.isEmpty())
+        text += QStringLiteral("\n\n") + plan.kept.join(QLatin1Char(' '));
+    return text +
+           QStringLiteral("\n\nThe firmware's own entries, Windows' entry on an attached drive, this Mint's "
+                          "entry, the entry this start came from and the one the firmware starts next are "
+                          "never removed.\n\n") +
+           restore_instructions(plan, place);
+}
+
+QString saved_where_message(const DeadEntryPlan &plan, const NvramBackupPlace &place)
+{
+    return QStringLiteral("The removed entries' firmware variables are saved in %1.\n").arg(place.folder) +
+           restore_instructions(plan, place) + QLatin1Char('\n');
+}
