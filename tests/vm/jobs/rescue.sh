@@ -89,6 +89,12 @@ if [ -n "${LUKS_PASSPHRASE:-}" ]; then
   require "unlocked: /dev/vgmint/root is an LVM volume inside LUKS on the internal disk" \
     eq "$(lsblk -nlso TYPE /dev/vgmint/root | paste -sd' ' -)" "lvm crypt part disk"
   lsblk -o NAME,TYPE,TRAN,FSTYPE,SIZE,MOUNTPOINT
+  # The picker's default must be the largest; by lsblk's own sizes that is the volume, whose
+  # name PICK holds.
+  largest=$(lsblk -nrbpo PATH,FSTYPE,SIZE "/dev/$(lsblk -no PKNAME "$int_esp")" |
+            awk '$2 == "ext4" || $2 == "btrfs" || $2 == "xfs" { print $3, $1 }' | sort -n | tail -n1 | cut -d' ' -f2)
+  check "the largest Linux file system on the internal disk is $largest, the one the picker must offer first" \
+    sh -c "case '$largest' in *'$PICK'*) true;; *) false;; esac"
 fi
 
 check "nothing mounted under /run/ostrel before the press" nothing_under_run_ostrel
