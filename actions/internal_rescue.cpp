@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QInputDialog>
 
 #include "actions/internal_rescue_plan.h"
@@ -28,6 +29,12 @@ std::optional<InternalSystem> choose_system(QWidget *parent, const QList<Interna
 
 void Ostrel::rescue_internal(const RunningSystem &running, const QString &running_name)
 {
+    // The internal Mint's grub-install writes its firmware entry through this
+    // session's efivarfs, which only a UEFI start has.
+    if (!QFileInfo(machine_.path(QStringLiteral("/sys/firmware/efi"))).isDir()) {
+        show_error(APP_TITLE, rescue_not_uefi_message());
+        return;
+    }
     const auto listed = internal_systems(running);
     if (const QString *why = std::get_if<QString>(&listed)) {
         show_error(APP_TITLE, rescue_listing_failed_message(*why));

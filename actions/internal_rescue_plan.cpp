@@ -198,6 +198,13 @@ QString rescue_pick_prompt()
                           "do not choose it.)");
 }
 
+QString rescue_not_uefi_message()
+{
+    return QStringLiteral("This system was not started through UEFI (legacy BIOS mode), so the internal Mint's "
+                          "firmware entry cannot be written from here. Start it again through the firmware's boot "
+                          "menu, choosing the drive's UEFI entry, then press 4.\n\nNothing was changed.");
+}
+
 QString rescue_locked_message(const QStringList &locked)
 {
     return QStringLiteral("An encrypted partition on the internal drives is locked:\n    ") +

@@ -30,6 +30,7 @@ QString rescue_choice(const InternalSystem &system);
 QString rescue_pick_prompt();
 
 // Why nothing can be repaired from here.
+QString rescue_not_uefi_message();
 QString rescue_locked_message(const QStringList &locked);
 QString rescue_unreadable_message(const QStringList &unreadable);
 QString rescue_none_message();

@@ -273,6 +273,36 @@ void append_source_trust_finding(QList<LogLine> &lines, const InstallSource &shi
                          .arg(shim.path, shim.package)));
 }
 
+// The dbx revokes withdrawn loaders by their digest: the package's own shim or
+// GRUB listed there would not start after an install.
+void append_dbx_findings(QList<LogLine> &lines, const InstallSources &sources, const SignatureDatabaseReading &dbx)
+{
+    if (dbx.absent)
+        return;
+    if (!dbx.database) {
+        lines.append(warn(QStringLiteral("The firmware's dbx could not be read (%1), so whether it revokes the shim "
+                                         "or GRUB that a GRUB install puts in place was not checked.")
+                              .arg(*dbx.unreadable)));
+        return;
+    }
+    bool revoked = false;
+    for (const InstallSource *source : {&sources.shim, &sources.grub}) {
+        if (!dbx_revokes(dbx, *source))
+            continue;
+        revoked = true;
+        lines.append(err(QStringLiteral("%1 (%2), which a GRUB install puts in place, is revoked by the firmware's "
+                                        "dbx (listed by its digest), so the firmware would not start it: buttons 4, "
+                                        "5, 7 and 8 refuse to install it. → sudo apt update, then sudo apt install "
+                                        "--only-upgrade %2, then press 1 again.")
+                             .arg(source->path, source->package)));
+    }
+    if (!revoked && sources.shim.authenticode_sha256 && sources.grub.authenticode_sha256) {
+        lines.append(ok(QStringLiteral("The firmware's dbx (%1 revoked digests) lists neither the shim nor the GRUB "
+                                       "that a GRUB install puts in place.")
+                            .arg(dbx.database->sha256_hashes.size())));
+    }
+}
+
 void append_secure_boot_state(QList<LogLine> &lines, const MachineFacts &facts)
 {
     if (facts.secure_boot_unreadable)
@@ -306,6 +336,7 @@ void append_secure_boot_loader_findings(QList<LogLine> &lines, const MachineFact
     append_database_findings(lines, loaders.database);
     append_kek_finding(lines, loaders.kek);
     append_source_trust_finding(lines, loaders.sources.shim, loaders.database);
+    append_dbx_findings(lines, loaders.sources, loaders.dbx);
     if (loaders.database.database) {
         for (const EspLoaders &esp : loaders.esps)
             append_shim_trust_findings(lines, esp, *loaders.database.database, running_from_usb);

@@ -121,6 +121,20 @@ QString untrusted_refusal(const SignatureDatabaseReading &database, const Instal
            QString::number(button) + QStringLiteral(" again.\n\nNothing was changed.");
 }
 
+// The package's own file is revoked: only a newer package helps.
+QString dbx_refusal(const InstallSource &source, int button)
+{
+    return QStringLiteral("Secure Boot is on, and this firmware's dbx, its list of revoked boot loaders, holds ") +
+           named(source) +
+           QStringLiteral(" by its digest: it is a loader that was withdrawn, and the firmware "
+                          "would not start it. Button ") +
+           QString::number(button) +
+           QStringLiteral(" would put it in place, and Mint would not start after the install.\n\nInstall the "
+                          "package's newer version first (sudo apt update, then sudo apt install --only-upgrade ") +
+           source.package + QStringLiteral("), then press ") + QString::number(button) +
+           QStringLiteral(" again.\n\nNothing was changed.");
+}
+
 // With the state unknown, what would refuse the install is told, not acted on.
 QString unknown_state_note(const SecureBootReading &secure_boot, const SourceFindings &findings)
 {
@@ -159,7 +173,8 @@ SecureBootReading read_secure_boot_reading(const QString &root)
 
 GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boot, const SbatLevelReading &level,
                                              const InstallSources &sources, int button,
-                                             const SignatureDatabaseReading &database)
+                                             const SignatureDatabaseReading &database,
+                                             const SignatureDatabaseReading &dbx)
 {
     using State = SecureBootReading::State;
     if (secure_boot.state == State::Off)
@@ -173,6 +188,10 @@ GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boo
         return {revoked_refusal(findings.revoked, button), {}};
     if (db_refuses_shim(database, sources.shim))
         return {untrusted_refusal(database, sources.shim, button), {}};
+    for (const InstallSource *source : {&sources.shim, &sources.grub}) {
+        if (dbx_revokes(dbx, *source))
+            return {dbx_refusal(*source, button), {}};
+    }
     if (findings.unchecked.isEmpty())
         return {};
     return {std::nullopt, QStringLiteral("Secure Boot is on. ") + findings.unchecked.join(QLatin1Char(' '))};
@@ -184,5 +203,5 @@ GuardVerdict check_install_under_secure_boot(const QString &root, int button)
     if (secure_boot.state == SecureBootReading::State::Off)
         return {};
     return judge_install_under_secure_boot(secure_boot, read_sbat_level(root), read_install_sources(root), button,
-                                           read_signature_database(root));
+                                           read_signature_database(root), read_forbidden_signatures(root));
 }

@@ -26,10 +26,12 @@ SecureBootReading read_secure_boot_reading(const QString &root);
 
 // The judgement for button `button` (4, 5, 7 or 8).
 // `database`: the firmware's db; a shim signed through none of its
-// certificates is refused (the firmware would not start it).
+// certificates is refused (the firmware would not start it). `dbx`: the
+// firmware's revocations; a shim or GRUB listed there by its digest is refused.
 GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boot, const SbatLevelReading &level,
                                              const InstallSources &sources, int button,
-                                             const SignatureDatabaseReading &database = {});
+                                             const SignatureDatabaseReading &database = {},
+                                             const SignatureDatabaseReading &dbx = {});
 
 // Reads the Secure Boot state, the SBAT level and the signed loaders under
 // `root`, then judges. It reads a few small files and runs no tool.

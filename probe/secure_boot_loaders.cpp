@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "probe/authenticode.h"
 #include "probe/case_insensitive_path.h"
 #include "probe/efi_variable_file.h"
 
@@ -21,8 +22,11 @@ InstallSource read_install_source(const QString &root, const char *path, const Q
     source.path = QString::fromLatin1(path);
     source.package = package;
     source.present = QFile::exists(root + source.path);
-    if (source.present)
+    if (source.present) {
         source.file = read_boot_loader_file(root + source.path);
+        if (!source.file.unreadable)
+            source.authenticode_sha256 = authenticode_sha256_of_file(root + source.path);
+    }
     return source;
 }
 
@@ -91,6 +95,11 @@ SignatureDatabaseReading read_key_exchange_keys(const QString &root)
     return read_signature_list_variable(root + QLatin1String(KEY_EXCHANGE_KEY_VARIABLE), QStringLiteral("KEK"));
 }
 
+SignatureDatabaseReading read_forbidden_signatures(const QString &root)
+{
+    return read_signature_list_variable(root + QLatin1String(FORBIDDEN_SIGNATURE_VARIABLE), QStringLiteral("dbx"));
+}
+
 SecureBootLoaderFacts gather_secure_boot_loader_facts(const QString &root, const QList<BlockDevice> &devices,
                                                       const std::optional<QString> &esp_source)
 {
@@ -109,6 +118,7 @@ SecureBootLoaderFacts gather_secure_boot_loader_facts(const QString &root, const
     facts.sources = read_install_sources(root);
     facts.database = read_signature_database(root);
     facts.kek = read_key_exchange_keys(root);
+    facts.dbx = read_forbidden_signatures(root);
     return facts;
 }
 
@@ -140,6 +150,12 @@ bool db_refuses_shim(const SignatureDatabaseReading &database, const InstallSour
     if (!database.database || !shim.present || shim.file.unreadable || shim.file.signatures.isEmpty())
         return false;
     return signed_through(shim.file.signatures, database_subjects(*database.database)).isEmpty();
+}
+
+bool dbx_revokes(const SignatureDatabaseReading &dbx, const InstallSource &source)
+{
+    return dbx.database && source.authenticode_sha256 &&
+           dbx.database->sha256_hashes.contains(*source.authenticode_sha256);
 }
 
 QStringList signed_through(const QByteArray &signatures, const QList<CertificateSubject> &subjects)

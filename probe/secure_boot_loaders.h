@@ -29,6 +29,8 @@ struct InstallSource {
     QString package; // the package that installs it
     bool present = false;
     BootLoaderFile file;
+    // What the firmware's dbx would revoke it by; nullopt when not computed.
+    std::optional<QByteArray> authenticode_sha256;
 };
 
 struct InstallSources {
@@ -54,6 +56,8 @@ struct SignatureDatabaseReading {
 SignatureDatabaseReading read_signature_database(const QString &root);
 // The KEK, read the same way.
 SignatureDatabaseReading read_key_exchange_keys(const QString &root);
+// The dbx, read the same way.
+SignatureDatabaseReading read_forbidden_signatures(const QString &root);
 
 struct LoaderOnEsp {
     QString relative; // "EFI/ubuntu/shimx64.efi", in the letter case found on the ESP
@@ -82,6 +86,7 @@ struct SecureBootLoaderFacts {
     InstallSources sources;
     SignatureDatabaseReading database;
     SignatureDatabaseReading kek;
+    SignatureDatabaseReading dbx;
 };
 
 // `devices` from lsblk (empty when it could not be read) and `esp_source`,
@@ -118,3 +123,7 @@ QStringList signed_through(const QByteArray &signatures, const QList<Certificate
 // certificates, so that it would not start it; false when that is not known
 // (the db unread, the file missing, unreadable or unsigned: other checks say so).
 bool db_refuses_shim(const SignatureDatabaseReading &database, const InstallSource &shim);
+
+// Whether the firmware's dbx lists `source` by its Authenticode digest, so
+// that the firmware would not start it; false when that is not known.
+bool dbx_revokes(const SignatureDatabaseReading &dbx, const InstallSource &source);

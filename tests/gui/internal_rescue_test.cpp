@@ -270,6 +270,12 @@ TEST_F(InternalRescue, NothingRunsWhenTheInternalMintCannotBeToldOrItsMountPoint
          [](const RescueMachine &) {
              return rescue_listing_failed_message(QStringLiteral("lsblk listed no devices"));
          }},
+        {"a start in legacy BIOS mode",
+         [](RescueMachine &t) {
+             t.plain_usb_system();
+             QDir(t.m.root_path(QStringLiteral("/sys/firmware/efi"))).removeRecursively();
+         },
+         [](const RescueMachine &) { return rescue_not_uefi_message(); }},
         {"the mount point in use",
          [](RescueMachine &t) {
              t.plain_usb_system();

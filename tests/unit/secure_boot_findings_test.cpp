@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "probe/efi_signature_list.h"
+
 #include <functional>
 
 #include "diagnosis/secure_boot_findings.h"
@@ -174,6 +176,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "5, 7 and 8 refuse to install it. → allow Microsoft's third-party UEFI CA in the firmware's set-up "
                  "screen, or let an operating system apply Microsoft's db update (fwupdmgr refresh, fwupdmgr "
                  "get-updates, fwupdmgr update), then press 1 again.")}},
+        // The dbx judges the package files by their digest: OVMF's lists neither; one that
+        // revokes the package GRUB (shim's signed fallback standing for it) refuses it.
+        FindingsCase{"dbx_lists_neither",
+                     [](ScenarioMachine &m) {
+                         install_secure_boot_state(m, WINDOWS, "shimx64.efi.signed.qz", "fbx64.efi.signed.qz");
+                         m.write_file(QString::fromLatin1(FORBIDDEN_SIGNATURE_VARIABLE),
+                                      secure_boot_fixture_bytes(QStringLiteral("dbx-ovmf-ms.bin")));
+                     },
+                     devices(QString(), QString()),
+                     QStringLiteral("/dev/sda1"),
+                     false,
+                     {WINDOWS_LEVEL, SOURCES_PASS,
+                      warn("The firmware's db could not be read (the firmware has no db variable), so whether it "
+                           "holds the Microsoft UEFI CA 2023 was not checked."),
+                      ok("The firmware's dbx (1 revoked digests) lists neither the shim nor the GRUB that a GRUB "
+                         "install puts in place.")}},
+        FindingsCase{
+            "dbx_revokes_the_package_grub",
+            [](ScenarioMachine &m) {
+                install_secure_boot_state(m, WINDOWS, "shimx64.efi.signed.qz", "fbx64.efi.signed.qz");
+                m.write_file(QString::fromLatin1(FORBIDDEN_SIGNATURE_VARIABLE),
+                             secure_boot_fixture_bytes(QStringLiteral("dbx-ovmf-ms-revoking-fbx64.bin")));
+            },
+            devices(QString(), QString()),
+            QStringLiteral("/dev/sda1"),
+            false,
+            {WINDOWS_LEVEL, SOURCES_PASS,
+             warn("The firmware's db could not be read (the firmware has no db variable), so whether it holds the "
+                  "Microsoft UEFI CA 2023 was not checked."),
+             err("/usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed (grub-efi-amd64-signed), which a GRUB install "
+                 "puts in place, is revoked by the firmware's dbx (listed by its digest), so the firmware would not "
+                 "start it: buttons 4, 5, 7 and 8 refuse to install it. → sudo apt update, then sudo apt install "
+                 "--only-upgrade grub-efi-amd64-signed, then press 1 again.")}},
         // From the USB system under Debian's shim 16.1 level: grub 4 is refused, the packages are missing.
         FindingsCase{
             "usb_system_grub_revoked_packages_missing",

@@ -177,6 +177,35 @@ INSTANTIATE_TEST_SUITE_P(
                       "suspend it in Windows first (\"Suspend protection\" in Windows' BitLocker settings): a change "
                       "of the db can make it ask for its recovery key. Then press 4 again.\n\nNothing was changed."),
                   {}},
+        // The dbx revokes by the digest of the file itself: shim's signed fallback, a real
+        // program that Debian's key signs as it signs GRUB, stands for a package GRUB that
+        // was withdrawn.
+        GuardCase{"dbx_revokes_the_shim",
+                  [](ScenarioMachine &m) {
+                      install_secure_boot_state(m, WINDOWS, SHIM, "fbx64.efi.signed.qz");
+                      m.write_file(DB_PATH, secure_boot_fixture_bytes(QStringLiteral("db-ovmf-ms.bin")));
+                      m.write_file(QString::fromLatin1(FORBIDDEN_SIGNATURE_VARIABLE),
+                                   secure_boot_fixture_bytes(QStringLiteral("dbx-ovmf-ms-revoking-fbx64.bin")));
+                  },
+                  8,
+                  QStringLiteral("Secure Boot is on, and this firmware's dbx, its list of revoked boot loaders, "
+                                 "holds /usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed (grub-efi-amd64-signed) by "
+                                 "its digest: it is a loader that was withdrawn, and the firmware would not start it. "
+                                 "Button 8 would put it in place, and Mint would not start after the install.\n\n"
+                                 "Install the package's newer version first (sudo apt update, then sudo apt install "
+                                 "--only-upgrade grub-efi-amd64-signed), then press 8 again.\n\nNothing was "
+                                 "changed."),
+                  {}},
+        GuardCase{"dbx_without_the_shim",
+                  [](ScenarioMachine &m) {
+                      install_secure_boot_state(m, WINDOWS, SHIM, "fbx64.efi.signed.qz");
+                      m.write_file(DB_PATH, secure_boot_fixture_bytes(QStringLiteral("db-ovmf-ms.bin")));
+                      m.write_file(QString::fromLatin1(FORBIDDEN_SIGNATURE_VARIABLE),
+                                   secure_boot_fixture_bytes(QStringLiteral("dbx-ovmf-ms.bin")));
+                  },
+                  8,
+                  std::nullopt,
+                  {}},
         // Off, or no Secure Boot at all: the firmware judges nothing, the packages may be missing.
         GuardCase{"secure_boot_off",
                   [](ScenarioMachine &m) {
