@@ -17,6 +17,12 @@ LUKS_ESP_ID=6A7B8C9D         # USB disk: ESP, plain /boot, LUKS2 holding LVM (vg
 LUKS_ESP_UUID=6A7B-8C9D
 LUKS_BOOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00004
 LUKS_ROOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00005
+LUKSINT_ESP_ID=7C8D9EAF      # internal disk as Mint's encrypted install: ESP, plain /boot, LUKS2 (vgmint/root)
+LUKSINT_ESP_UUID=7C8D-9EAF
+LUKSINT_BOOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00006
+LUKSINT_ROOT_UUID=3b1f6c2e-7a44-4d0e-9a51-0c0ffee00007
+# What the user types to unlock it from another system (its boot uses a key file in the initramfs).
+LUKSINT_PASSPHRASE=ostrel-internal
 
 # Packages of the guest besides the ones the program's own package depends on.
 GUEST_PACKAGES=(

@@ -134,16 +134,17 @@ fetch_guest_debs() {
 # tell beforehand which half a commit gets (README: "Which scenarios a landing runs").
 # shellcheck disable=SC2034  # read by run-all
 PLAIN=(negative-control button4-sata button8-nvme-pkexec button8-usb-refused button6-bootorder
-       button5-usb-selfboot button5-usb-noesp-refused button7-deepclean windows-menu)
-# button7-closed-pkexec, on the plain machine, evens out the Secure Boot half, whose one variant
-# builds in a third of the time of the storage half's two.
+       button5-usb-selfboot button5-usb-noesp-refused button7-deepclean windows-menu rescue-plain)
+# button7-closed-pkexec and rescue-closed, on the plain machine, even out the Secure Boot half,
+# whose one variant builds in a fifth of the time of the storage half's three.
 # shellcheck disable=SC2034
-STORAGE_HALF=(btrfs-button8 luks-button8-refused luks-button5-selfboot)
+STORAGE_HALF=(btrfs-button8 luks-button8-refused luks-button5-selfboot rescue-btrfs rescue-luks)
 # shellcheck disable=SC2034
-SECURE_BOOT_HALF=(secureboot-button4 secureboot-button5 secureboot-sbat button7-closed-pkexec)
+SECURE_BOOT_HALF=(secureboot-button4 secureboot-button5 secureboot-sbat button7-closed-pkexec rescue-closed)
 layout_of() {  # SCENARIO : the layout variant it runs on, if any
   case $1 in
-    btrfs-*) echo btrfs;; luks-*) echo luks;; secureboot-*) echo secure-boot;;
+    btrfs-*|rescue-btrfs) echo btrfs;; luks-*) echo luks;; secureboot-*) echo secure-boot;;
+    rescue-luks) echo luks-internal;;
   esac
 }
 # landing_half : "storage" or "secure-boot", then the commit count that chose it

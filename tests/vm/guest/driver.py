@@ -9,9 +9,11 @@ right thing is checked afterwards by the caller with the system's own tools.
 
 Usage: driver.py OUTDIR STEP...
   click:N          press the left-panel button "N. ..."
-  confirm          a Yes/No question must appear; answer it with Enter (Yes is the default);
-                   its text is kept whole as question-N.txt in OUTDIR
-  decline          a Yes/No question must appear; answer it No (Escape)
+  confirm[:TITLE]  a Yes/No question (with that title) must appear; answer it with Enter (Yes is
+                   the default); its text is kept whole as question-N.txt in OUTDIR
+  pick:TITLE[:TEXT] an item picker (an input dialog with a list) with that title must appear, its
+                   chosen item holding TEXT; accept that item with Enter
+  decline[:TITLE]  a Yes/No question (with that title) must appear; answer it No (Escape)
   refuse[:TITLE]   an error box with a single OK button (and that title) must appear; close it
                    with Enter
   log-menu:TEXT    right-click the log view and choose the menu item that starts with TEXT
@@ -24,6 +26,8 @@ Usage: driver.py OUTDIR STEP...
   close-window     ask the main window to close, as a window manager's close button does
   answer:TEXT      a dialog must appear; press its button TEXT ("_" stands for a space)
   exits            the program must end by itself, with exit status 0
+  wait-proc:NAME   wait until a process named NAME (any user's) runs
+  kill             kill the program (SIGKILL), as a crash or a killed session would
   wait-log:TEXT    wait until the log shows TEXT ("_" stands for a space)
   idle             wait until every action button can be pressed again
   save-log         Ctrl+S in the main window; the "Save log" file dialog must appear; accept
@@ -319,13 +323,15 @@ def keep_question_text(d, state):
         f.write("\n".join(parts) + "\n")
 
 
-def step_confirm(app, state):
+def step_confirm(app, state, title=""):
     d = wait_dialog(app, "the confirmation question")
     names = sorted(b.name for b in buttons(d))
     note("question %r: %s; buttons %r" % (d.name, dialog_text(d), names))
     keep_question_text(d, state)
     if "Yes" not in names or "No" not in names:
         raise StepFailed("expected a Yes/No question, got buttons %r" % names)
+    if title and d.name != title.replace("_", " "):
+        raise StepFailed("expected the title %r, got %r" % (title.replace("_", " "), d.name))
     press_key_in_dialog(app, ["key", "Return"])
     try:
         poll("the question to close", lambda: not app.dialogs(), 10)
@@ -336,12 +342,73 @@ def step_confirm(app, state):
     note("answered Yes")
 
 
-def step_decline(app, state):
+def combo_items(combo):
+    """The names of a combo box's items, from its list (Qt keeps it as the combo's child)."""
+    items = []
+    for lst in children(combo):
+        for it in children(lst):
+            if it.name:
+                items.append(it.name)
+    return items
+
+
+def combo_current(combo):
+    for get in (lambda: combo.name,
+                lambda: combo.queryText().getText(0, combo.queryText().characterCount)):
+        try:
+            v = get()
+        except Exception:
+            v = None
+        if v:
+            return v
+    return ""
+
+
+def step_pick(app, arg, state):
+    title, _, want = arg.partition(":")
+    title, want = title.replace("_", " "), want.replace("_", " ")
+    d = poll("the item picker %r" % title, lambda: [w for w in app.dialogs() if w.name == title], 120)[0]
+    combos = descendants(d, lambda a: role(a) == pyatspi.ROLE_COMBO_BOX)
+    if not combos:
+        raise StepFailed("the dialog %r has no list to pick from: %s" % (title, dialog_text(d)))
+    current = combo_current(combos[0])
+    items = combo_items(combos[0])
+    note("picker %r: %s; items %r; chosen %r; buttons %r" % (d.name, dialog_text(d), items, current,
+                                                            sorted(b.name for b in buttons(d))))
+    state.setdefault("picks", []).append(current)
+    if want and want not in current:
+        raise StepFailed("the chosen item is %r, not one with %r" % (current, want))
+    press_key_in_dialog(app, ["key", "Return"])
+    poll("the picker to close", lambda: not [w for w in app.dialogs() if w.name == title], 10)
+    note("accepted %r" % current)
+
+
+def step_wait_proc(app, name, state):
+    # pgrep is cheap beside a walk of the accessibility tree: a process that runs for a few
+    # seconds is not missed between two looks.
+    end = time.monotonic() + ACTION_DEADLINE
+    while subprocess.run(["pgrep", "-x", name], capture_output=True).returncode != 0:
+        app.app()
+        if time.monotonic() > end:
+            raise StepFailed("timed out after %ss waiting for a process named %r" % (ACTION_DEADLINE, name))
+        time.sleep(0.5)
+    note("a process named %r runs" % name)
+
+
+def step_kill(app, state):
+    app.proc.kill()
+    app.proc.wait(30)
+    note("killed the program (SIGKILL): exit status %s" % app.proc.returncode)
+
+
+def step_decline(app, state, title=""):
     d = wait_dialog(app, "the confirmation question")
     names = sorted(b.name for b in buttons(d))
     note("question %r: %s; buttons %r" % (d.name, dialog_text(d), names))
     if "Yes" not in names or "No" not in names:
         raise StepFailed("expected a Yes/No question, got buttons %r" % names)
+    if title and d.name != title.replace("_", " "):
+        raise StepFailed("expected the title %r, got %r" % (title.replace("_", " "), d.name))
     press_key_in_dialog(app, ["key", "Escape"])
     poll("the question to close", lambda: not app.dialogs(), 10)
     note("answered No")
@@ -609,9 +676,15 @@ def main():
             if kind == "click":
                 step_click(app, int(arg), state)
             elif kind == "confirm":
-                step_confirm(app, state)
+                step_confirm(app, state, arg)
+            elif kind == "pick":
+                step_pick(app, arg, state)
+            elif kind == "wait-proc":
+                step_wait_proc(app, arg, state)
+            elif kind == "kill":
+                step_kill(app, state)
             elif kind == "decline":
-                step_decline(app, state)
+                step_decline(app, state, arg)
             elif kind == "refuse":
                 step_refuse(app, state, arg)
             elif kind == "log-menu":
