@@ -265,6 +265,13 @@ void append_source_trust_finding(QList<LogLine> &lines, const InstallSource &shi
 {
     if (!db_refuses_shim(reading, shim))
         return;
+    if (shim_unsigned(shim)) {
+        lines.append(err(QStringLiteral("The shim that a GRUB install puts in place (%1, %2) carries no signature, "
+                                        "so the firmware would not start it: buttons 4, 5, 7 and 8 refuse to "
+                                        "install it. → sudo apt install --reinstall %2, then press 1 again.")
+                             .arg(shim.path, shim.package)));
+        return;
+    }
     lines.append(err(QStringLiteral("The shim that a GRUB install puts in place (%1, %2) is signed through no "
                                     "certificate in the firmware's db, so the firmware would not start it: buttons 4, "
                                     "5, 7 and 8 refuse to install it. → allow Microsoft's third-party UEFI CA in the "

@@ -135,6 +135,18 @@ QString dbx_refusal(const InstallSource &source, int button)
            QStringLiteral(" again.\n\nNothing was changed.");
 }
 
+// The firmware starts no unsigned loader under Secure Boot, whatever its db.
+QString unsigned_refusal(const InstallSource &shim, int button)
+{
+    return QStringLiteral("Secure Boot is on, and the shim that button ") + QString::number(button) +
+           QStringLiteral(" would put in place, ") + named(shim) +
+           QStringLiteral(", carries no signature: the firmware starts no unsigned boot loader, so Mint would not "
+                          "start after the install.\n\nPut the package's own file back first (sudo apt install "
+                          "--reinstall ") +
+           shim.package + QStringLiteral("), then press ") + QString::number(button) +
+           QStringLiteral(" again.\n\nNothing was changed.");
+}
+
 // With the state unknown, what would refuse the install is told, not acted on.
 QString unknown_state_note(const SecureBootReading &secure_boot, const SourceFindings &findings)
 {
@@ -187,7 +199,9 @@ GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boo
     if (!findings.revoked.isEmpty())
         return {revoked_refusal(findings.revoked, button), {}};
     if (db_refuses_shim(database, sources.shim))
-        return {untrusted_refusal(database, sources.shim, button), {}};
+        return {shim_unsigned(sources.shim) ? unsigned_refusal(sources.shim, button)
+                                            : untrusted_refusal(database, sources.shim, button),
+                {}};
     for (const InstallSource *source : {&sources.shim, &sources.grub}) {
         if (dbx_revokes(dbx, *source))
             return {dbx_refusal(*source, button), {}};

@@ -145,9 +145,20 @@ QList<CertificateSubject> database_subjects(const SignatureDatabase &database)
     return subjects;
 }
 
+bool shim_unsigned(const InstallSource &shim)
+{
+    return shim.present && !shim.file.unreadable && shim.file.signatures.isEmpty();
+}
+
 bool db_refuses_shim(const SignatureDatabaseReading &database, const InstallSource &shim)
 {
-    if (!database.database || !shim.present || shim.file.unreadable || shim.file.signatures.isEmpty())
+    if (!shim.present || shim.file.unreadable)
+        return false;
+    const bool listed = database.database && shim.authenticode_sha256 &&
+                        database.database->sha256_hashes.contains(*shim.authenticode_sha256);
+    if (shim.file.signatures.isEmpty())
+        return !listed;
+    if (!database.database || listed)
         return false;
     return signed_through(shim.file.signatures, database_subjects(*database.database)).isEmpty();
 }

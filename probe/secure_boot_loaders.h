@@ -119,10 +119,13 @@ QList<CertificateSubject> database_subjects(const SignatureDatabase &database);
 // signature is verified.
 QStringList signed_through(const QByteArray &signatures, const QList<CertificateSubject> &subjects);
 
-// Whether the firmware's db trusts the shim `source` through none of its
-// certificates, so that it would not start it; false when that is not known
-// (the db unread, the file missing, unreadable or unsigned: other checks say so).
+// Whether the firmware would not start the shim `source`: it is not signed
+// at all, or the db trusts it through none of its certificates; a db that
+// lists its digest trusts it all the same. False when that is not known (the
+// file missing or unreadable, or a signed shim and the db unread).
 bool db_refuses_shim(const SignatureDatabaseReading &database, const InstallSource &shim);
+// The shim is there and readable but carries no signature.
+bool shim_unsigned(const InstallSource &shim);
 
 // Whether the firmware's dbx lists `source` by its Authenticode digest, so
 // that the firmware would not start it; false when that is not known.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QDir>
+#include <QtEndian>
 
 #include "guards/secure_boot_guard.h"
 #include "support/scenario_machine.h"
@@ -17,6 +18,25 @@ const char *const WINDOWS = "sbat-level-windows-2024.txt";
 const char *const SHIM = "shimx64.efi.signed.qz";
 const char *const GRUB = "grubx64.efi.signed.qz";
 const QString DB_PATH = QStringLiteral("/sys/firmware/efi/efivars/db-d719b2cb-3d3a-4596-a3bc-dad00e67656f");
+
+// Debian's shim with its signatures taken off, as `sbattach --remove` leaves a
+// file: the certificate table's directory entry zeroed and the table cut off.
+QByteArray unsigned_shim()
+{
+    QByteArray image = loader_fixture(QString::fromLatin1(SHIM));
+    const quint32 pe = qFromLittleEndian<quint32>(image.constData() + 0x3c);
+    const qsizetype entry = pe + 24 + 112 + 4 * 8; // PE32+: the fifth data directory
+    const quint32 table = qFromLittleEndian<quint32>(image.constData() + entry);
+    image.replace(entry, 8, QByteArray(8, '\0'));
+    image.truncate(table);
+    return image;
+}
+
+const QString UNSIGNED_REFUSAL = QStringLiteral(
+    "Secure Boot is on, and the shim that button 4 would put in place, /usr/lib/shim/shimx64.efi.signed "
+    "(shim-signed), carries no signature: the firmware starts no unsigned boot loader, so Mint would not start after "
+    "the install.\n\nPut the package's own file back first (sudo apt install --reinstall shim-signed), then press 4 "
+    "again.\n\nNothing was changed.");
 
 const QString MISSING_BOTH = QStringLiteral(
     "Secure Boot is on, but the signed boot loaders are not installed: shim-signed "
@@ -176,6 +196,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "(fwupd's uefi-db updates), or Windows' own Secure Boot servicing. If Windows uses BitLocker, "
                       "suspend it in Windows first (\"Suspend protection\" in Windows' BitLocker settings): a change "
                       "of the db can make it ask for its recovery key. Then press 4 again.\n\nNothing was changed."),
+                  {}},
+        // An unsigned shim starts under no db, and whether the db could be read does not matter.
+        GuardCase{"unsigned_shim",
+                  [](ScenarioMachine &m) {
+                      install_secure_boot_state(m, WINDOWS, SHIM, GRUB);
+                      m.write_file(DB_PATH, secure_boot_fixture_bytes(QStringLiteral("db-ovmf-ms.bin")));
+                      m.write_file(QStringLiteral("/usr/lib/shim/shimx64.efi.signed"), unsigned_shim());
+                  },
+                  4,
+                  UNSIGNED_REFUSAL,
+                  {}},
+        GuardCase{"unsigned_shim_db_unread",
+                  [](ScenarioMachine &m) {
+                      install_secure_boot_state(m, WINDOWS, SHIM, GRUB);
+                      m.write_file(QStringLiteral("/usr/lib/shim/shimx64.efi.signed"), unsigned_shim());
+                  },
+                  4,
+                  UNSIGNED_REFUSAL,
                   {}},
         // The dbx revokes by the digest of the file itself: shim's signed fallback, a real
         // program that Debian's key signs as it signs GRUB, stands for a package GRUB that
