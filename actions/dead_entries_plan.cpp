@@ -10,11 +10,6 @@
 
 namespace {
 
-bool same_num(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 // The firmware's own entries (UiApp, its shell, a whole disk, the network)
 // name no partition: they are the firmware's to keep.
 bool names_partition(const FirmwareEntry &entry)
@@ -36,12 +31,12 @@ bool exact_copies(const FirmwareEntry &a, const FirmwareEntry &b, const Firmware
 // Why an entry must stay whatever it looks like; empty when nothing protects it.
 QString protection(const FirmwareEntry &entry, const MachineFacts &facts)
 {
-    if (facts.firmware.current && same_num(entry.num, *facts.firmware.current))
+    if (facts.firmware.current && same_entry_number(entry.num, *facts.firmware.current))
         return QStringLiteral("this start came from it");
-    if (facts.firmware.next && same_num(entry.num, *facts.firmware.next))
+    if (facts.firmware.next && same_entry_number(entry.num, *facts.firmware.next))
         return QStringLiteral("the firmware starts it next (BootNext)");
     const FirmwareEntry *mint = this_mint_entry(facts);
-    if (mint && same_num(entry.num, mint->num))
+    if (mint && same_entry_number(entry.num, mint->num))
         return QStringLiteral("it is this Mint's entry");
     if (entry_shows_windows(entry, facts))
         return QStringLiteral("it starts Windows on an attached drive");
@@ -53,7 +48,7 @@ std::pair<qsizetype, uint> start_rank(const FirmwareEntry &entry, const Firmware
 {
     qsizetype place = std::numeric_limits<qsizetype>::max();
     for (qsizetype i = 0; i < firmware.order.size(); ++i) {
-        if (same_num(firmware.order.at(i), entry.num)) {
+        if (same_entry_number(firmware.order.at(i), entry.num)) {
             place = i;
             break;
         }
@@ -95,13 +90,6 @@ QString variable_path(const QString &dir, const QString &num_or_order)
     return dir + QLatin1Char('/') + boot_variable_file(num_or_order);
 }
 
-CommandStep after_success(const QString &description, const QStringList &argv)
-{
-    CommandStep step{description, argv};
-    step.only_after_success = true;
-    return step;
-}
-
 } // namespace
 
 std::optional<QString> dead_entries_unknown(const MachineFacts &facts)
@@ -138,7 +126,7 @@ DeadEntryPlan plan_dead_entries(const MachineFacts &facts)
         std::optional<FirmwareEntry> copy_of;
         if (!is_dead(entry, facts)) {
             const FirmwareEntry &staying = staying_copy(entry, facts);
-            if (same_num(staying.num, entry.num))
+            if (same_entry_number(staying.num, entry.num))
                 continue;
             copy_of = staying;
         }
@@ -185,21 +173,21 @@ CommandSequence dead_entries_sequence(const DeadEntryPlan &plan, const NvramBack
     CommandSequence commands{{QStringLiteral("Make the backup folder's parent"),
                               {QStringLiteral("mkdir"), QStringLiteral("-p"), parent}},
                              // Without -p: it fails when the folder exists, and nothing after it runs.
-                             after_success(QStringLiteral("Make a new backup folder"),
-                                           {QStringLiteral("mkdir"), place.folder})};
+                             after_success_step(QStringLiteral("Make a new backup folder"),
+                                                {QStringLiteral("mkdir"), place.folder})};
     QStringList saved;
     if (has_boot_order)
         saved << QStringLiteral("BootOrder");
     for (const RemovableEntry &removable : plan.removable)
         saved << removable.entry.num;
     for (const QString &variable : saved)
-        commands << after_success(QStringLiteral("Save ") + boot_variable_file(variable),
-                                  {QStringLiteral("cp"), QStringLiteral("--preserve=all"),
-                                   variable_path(place.efivars, variable), variable_path(place.folder, variable)});
+        commands << after_success_step(QStringLiteral("Save ") + boot_variable_file(variable),
+                                       {QStringLiteral("cp"), QStringLiteral("--preserve=all"),
+                                        variable_path(place.efivars, variable), variable_path(place.folder, variable)});
     for (const RemovableEntry &removable : plan.removable)
-        commands << after_success(QStringLiteral("Remove ") + named(removable.entry),
-                                  {QStringLiteral("efibootmgr"), QStringLiteral("-b"), removable.entry.num,
-                                   QStringLiteral("-B")});
+        commands << after_success_step(QStringLiteral("Remove ") + named(removable.entry),
+                                       {QStringLiteral("efibootmgr"), QStringLiteral("-b"), removable.entry.num,
+                                        QStringLiteral("-B")});
     return commands;
 }
 

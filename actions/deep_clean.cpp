@@ -30,7 +30,7 @@ void Ostrel::action_deep_clean()
     const ShownDevice &root = running.shown;
     if (refused(guard_ubuntu_id_owner(running, DEEP_CLEAN_BUTTON)))
         return;
-    if (refused(guard_live_session(root.transport == UNKNOWN_TRANSPORT && live_session(), DEEP_CLEAN_BUTTON)))
+    if (refused(guard_live_session(live_session(root.transport), DEEP_CLEAN_BUTTON)))
         return;
     const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 7);
     if (refused(secure_boot))

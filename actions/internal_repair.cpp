@@ -17,8 +17,7 @@ void Ostrel::action_reinstall_internal()
         rescue_internal(running, rescue_running_usb(root));
         return;
     }
-    // A live session's overlay "/" lies on no disk.
-    if (root.transport == UNKNOWN_TRANSPORT && live_session()) {
+    if (live_session(root.transport)) {
         rescue_internal(running, rescue_running_live());
         return;
     }
@@ -58,7 +57,7 @@ void Ostrel::action_post_upgrade()
         show_error(APP_TITLE, post_upgrade_refusal(root.name, root.transport));
         return;
     }
-    if (refused(guard_live_session(root.transport == UNKNOWN_TRANSPORT && live_session(), POST_UPGRADE_BUTTON)))
+    if (refused(guard_live_session(live_session(root.transport), POST_UPGRADE_BUTTON)))
         return;
     const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 8);
     if (refused(secure_boot))

@@ -17,13 +17,6 @@ CommandStep script_step(const QString &description, const QString &script, const
     return step;
 }
 
-CommandStep after_success(const QString &description, const QStringList &argv)
-{
-    CommandStep step{description, argv};
-    step.only_after_success = true;
-    return step;
-}
-
 // What makes the mounted tree a system to repair: GRUB's own tools, a
 // Debian-family system, and an ESP in its fstab.
 QString check_tree_script()
@@ -105,9 +98,9 @@ QString unmount_script()
 // never travels back into the running system's own /dev, /sys or /run.
 CommandStep bind_step(const QString &what, const QString &r)
 {
-    return after_success(QStringLiteral("Bind %1 into it").arg(what),
-                         {QStringLiteral("mount"), QStringLiteral("--bind"), QStringLiteral("--make-slave"), what,
-                          r + what});
+    return after_success_step(QStringLiteral("Bind %1 into it").arg(what),
+                              {QStringLiteral("mount"), QStringLiteral("--bind"), QStringLiteral("--make-slave"), what,
+                               r + what});
 }
 
 QString size_text(qint64 bytes)
@@ -132,16 +125,16 @@ CommandSequence internal_rescue_sequence(const InternalSystem &system, const QSt
     install.only_after_success = true;
     return {
         {QStringLiteral("Create the mount point"), {QStringLiteral("mkdir"), QStringLiteral("-p"), r}},
-        after_success(QStringLiteral("Mount the internal root"), mount_root),
+        after_success_step(QStringLiteral("Mount the internal root"), mount_root),
         script_step(QStringLiteral("Check that it is a Mint with GRUB and an ESP in its fstab"), check_tree_script(),
                     {r}),
         script_step(QStringLiteral("Mount its /boot, if its fstab has one"), mount_boot_script(), {r}),
-        after_success(QStringLiteral("Mount its ESP as its fstab says"),
-                      {QStringLiteral("mount"), QStringLiteral("--fstab"), fstab, QStringLiteral("--target-prefix"), r,
-                       QStringLiteral("/boot/efi")}),
-        after_success(QStringLiteral("Show what is mounted"),
-                      {QStringLiteral("findmnt"), QStringLiteral("-R"), QStringLiteral("-o"),
-                       QStringLiteral("TARGET,SOURCE,FSTYPE"), r}),
+        after_success_step(QStringLiteral("Mount its ESP as its fstab says"),
+                           {QStringLiteral("mount"), QStringLiteral("--fstab"), fstab,
+                            QStringLiteral("--target-prefix"), r, QStringLiteral("/boot/efi")}),
+        after_success_step(QStringLiteral("Show what is mounted"),
+                           {QStringLiteral("findmnt"), QStringLiteral("-R"), QStringLiteral("-o"),
+                            QStringLiteral("TARGET,SOURCE,FSTYPE"), r}),
         script_step(QStringLiteral("Check that its ESP is on an internal drive"), check_esp_script(),
                     QStringList{r} + outside_disks),
         bind_step(QStringLiteral("/dev"), r),
@@ -150,8 +143,8 @@ CommandSequence internal_rescue_sequence(const InternalSystem &system, const QSt
         bind_step(QStringLiteral("/sys/firmware/efi/efivars"), r),
         bind_step(QStringLiteral("/run"), r),
         install,
-        after_success(QStringLiteral("update-grub of the internal Mint"),
-                      QStringList{QStringLiteral("chroot"), r} + boot_tools::update_grub()),
+        after_success_step(QStringLiteral("update-grub of the internal Mint"),
+                           QStringList{QStringLiteral("chroot"), r} + boot_tools::update_grub()),
         clean_up_step(QStringLiteral("Unmount the internal system"),
                       {SH, QStringLiteral("-c"), unmount_script(), QStringLiteral("sh"), r}),
     };

@@ -23,8 +23,8 @@ void Ostrel::action_install_removable()
     const QString root_shown = device_with_partitions(root_dev, root);
     const QString esp_shown = device_with_partitions(esp_dev, esp_stack);
 
-    // A live session's overlay "/" lies on no disk; its GRUB is never installed.
-    if (refused(guard_live_session(root_tran == UNKNOWN_TRANSPORT && live_session(), PORTABLE_INSTALL_BUTTON)))
+    // A live session's GRUB is never installed.
+    if (refused(guard_live_session(live_session(root_tran), PORTABLE_INSTALL_BUTTON)))
         return;
     switch (removable_route(root_tran, esp_tran)) {
     case RemovableRoute::WrongSystem:

@@ -86,8 +86,9 @@ public:
     std::optional<QString> esp_mountpoint();
     NvramSnapshot get_nvram_boot_order();
     std::optional<QList<BlockDevice>> attached_block_devices();
-    // True when "/" is a live session's overlay (probe/live_session.h).
-    bool live_session();
+    // True when "/", whose stack has the transport `root_transport`, is a live
+    // session's overlay (probe/live_session.h).
+    bool live_session(const QString &root_transport);
     // The Linux systems on the internal drives, seen from `running`; or why
     // the drives could not be listed.
     std::variant<InternalSystemSurvey, QString> internal_systems(const RunningSystem &running);

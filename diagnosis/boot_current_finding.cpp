@@ -6,15 +6,10 @@
 
 namespace {
 
-bool same_entry(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 QString label_of(const FirmwareBoot &firmware, const QString &num)
 {
     for (const FirmwareEntry &entry : firmware.entries) {
-        if (same_entry(entry.num, num))
+        if (same_entry_number(entry.num, num))
             return entry.label;
     }
     return QStringLiteral("(unknown)");
@@ -32,6 +27,17 @@ LogLine started_elsewhere(const FirmwareBoot &firmware, const FirmwareEntry &min
 
 } // namespace
 
+const FirmwareEntry *mint_first_but_started_elsewhere(const MachineFacts &facts)
+{
+    if (!facts.uefi || facts.firmware_unreadable || facts.firmware.order.isEmpty() || !facts.firmware.current)
+        return nullptr;
+    const FirmwareEntry *mint = this_mint_entry(facts);
+    if (!mint || !same_entry_number(facts.firmware.order.first(), mint->num) ||
+        same_entry_number(*facts.firmware.current, mint->num))
+        return nullptr;
+    return mint;
+}
+
 void append_boot_current_finding(QList<LogLine> &lines, const MachineFacts &facts)
 {
     if (!facts.uefi || facts.firmware_unreadable || facts.firmware.order.isEmpty())
@@ -45,15 +51,15 @@ void append_boot_current_finding(QList<LogLine> &lines, const MachineFacts &fact
                                                   "checked.")));
         return;
     }
-    const QString first = facts.firmware.order.first();
     // Mint first, and this start from another entry: on the internal Mint only,
     // since a USB system is always started by a choice of its own.
-    if (same_entry(first, mint->num) && !same_entry(*facts.firmware.current, mint->num)) {
+    if (mint_first_but_started_elsewhere(facts)) {
         if (!running_from_usb(facts))
             lines.append(started_elsewhere(facts.firmware, *mint));
         return;
     }
-    if (!same_entry(*facts.firmware.current, mint->num) || same_entry(first, mint->num))
+    const QString first = facts.firmware.order.first();
+    if (!same_entry_number(*facts.firmware.current, mint->num) || same_entry_number(first, mint->num))
         return;
     lines.append(finding::warn(
         QStringLiteral("This start came from Boot%1 %2, but the firmware's boot order begins with Boot%3 %4: Mint was "

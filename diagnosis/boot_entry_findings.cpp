@@ -13,11 +13,6 @@ bool is_mint_label(const FirmwareEntry &entry)
     return entry.label.compare(boot_tools::BOOTLOADER_ID, Qt::CaseInsensitive) == 0;
 }
 
-bool same_entry(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 std::optional<QList<BlockDevice>> known_devices(const MachineFacts &facts)
 {
     if (facts.devices_unreadable)
@@ -95,10 +90,10 @@ LogLine boot_order_finding(const FirmwareBoot &firmware, const FirmwareEntry &mi
     const QString order = restored_boot_order(mint.num, firmware.order.join(QLatin1Char(',')));
     const FirmwareEntry *first_entry = nullptr;
     for (const FirmwareEntry &entry : firmware.entries)
-        if (same_entry(entry.num, first))
+        if (same_entry_number(entry.num, first))
             first_entry = &entry;
     const QString first_label = first_entry ? first_entry->label : QStringLiteral("(unknown)");
-    if (same_entry(first, mint.num))
+    if (same_entry_number(first, mint.num))
         return finding::ok(
             QStringLiteral("Boot%1 %2 boots first: Mint on the internal drive.").arg(mint.num, mint.label));
     if (first_label.contains(QLatin1String("Windows Boot Manager"), Qt::CaseInsensitive))

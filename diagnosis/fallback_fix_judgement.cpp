@@ -1,15 +1,6 @@
 #include "diagnosis/fallback_fix_judgement.h"
 
-#include "diagnosis/mint_entry.h"
-
-namespace {
-
-bool same_entry(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
+#include "diagnosis/boot_current_finding.h"
 
 std::optional<QString> fallback_fix_refusal(const MachineFacts &facts)
 {
@@ -32,11 +23,10 @@ std::optional<QString> fallback_fix_refusal(const MachineFacts &facts)
 
 std::optional<QString> fallback_fix_reason(const MachineFacts &facts)
 {
-    if (fallback_fix_refusal(facts) || facts.firmware_unreadable || facts.firmware.order.isEmpty() ||
-        !facts.firmware.current)
+    if (fallback_fix_refusal(facts))
         return std::nullopt;
-    const FirmwareEntry *mint = this_mint_entry(facts);
-    if (!mint || !same_entry(facts.firmware.order.first(), mint->num) || same_entry(*facts.firmware.current, mint->num))
+    const FirmwareEntry *mint = mint_first_but_started_elsewhere(facts);
+    if (!mint)
         return std::nullopt;
     return QStringLiteral("The boot order begins with Boot%1 %2, but this start came from Boot%3: this firmware may "
                           "not follow its boot order.")

@@ -23,9 +23,6 @@
 
 namespace {
 
-const QStringList MOUNTS_ARGV{QStringLiteral("findmnt"), QStringLiteral("-J"), QStringLiteral("-o"),
-                              QStringLiteral("TARGET,SOURCE,FSTYPE")};
-
 // Every EFI program is a PE image, which begins with "MZ"; a loader that does
 // not was overwritten or cut short.
 bool is_efi_program(const QString &path)
@@ -64,7 +61,7 @@ void read_devices(MachineFacts &facts)
 
 void read_mounts(MachineFacts &facts)
 {
-    if (const auto findmnt = answer_of(MOUNTS_ARGV, facts.mounts_unreadable)) {
+    if (const auto findmnt = answer_of(MOUNT_TREE_ARGV, facts.mounts_unreadable)) {
         const QByteArray json = findmnt->toUtf8();
         facts.root_source = parse_findmnt_source(json, QStringLiteral("/"));
         facts.esp_source = parse_findmnt_source(json, QStringLiteral("/boot/efi"));
@@ -81,11 +78,12 @@ void read_mounts(MachineFacts &facts)
 // "/" on no disk lsblk names may be a live session's overlay.
 void read_live_session(MachineFacts &facts)
 {
-    if (!facts.root_stack.disks.isEmpty())
-        return;
-    std::optional<QString> unread;
-    const auto fstype = answer_of(ROOT_FILE_SYSTEM_TYPE_ARGV, unread);
-    facts.live_session = fstype && is_live_root(*fstype);
+    try {
+        facts.live_session = probe_live_session(stack_transport(facts.root_stack));
+    } catch (const QueryTimedOut &) {
+        // Unanswered: the transport alone judges, as for every other machine.
+        facts.live_session = false;
+    }
 }
 
 void read_outside_view(MachineFacts &facts, const QString &root)

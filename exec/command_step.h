@@ -45,6 +45,14 @@ inline CommandStep boot_path_step(const QString &description, const QStringList 
     return step;
 }
 
+// A step that runs only when every step before it succeeded (CommandStep::only_after_success).
+inline CommandStep after_success_step(const QString &description, const QStringList &argv)
+{
+    CommandStep step{description, argv};
+    step.only_after_success = true;
+    return step;
+}
+
 // A step that runs whatever happened before it (CommandStep::always_runs).
 inline CommandStep clean_up_step(const QString &description, const QStringList &argv)
 {

@@ -17,6 +17,13 @@ struct FirmwareEntry {
     bool operator==(const FirmwareEntry &) const = default;
 };
 
+// Entry numbers as efibootmgr prints them and as BootOrder and BootCurrent name
+// them: the same number in either letter case.
+inline bool same_entry_number(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 struct FirmwareBoot {
     std::optional<QString> current;
     // The entry the firmware starts next, once (an update fwupd scheduled, Windows once).

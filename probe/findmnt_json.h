@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+// The whole mount table as a tree, in the shape the readings below take.
+inline const QStringList MOUNT_TREE_ARGV{QStringLiteral("findmnt"), QStringLiteral("-J"), QStringLiteral("-o"),
+                                         QStringLiteral("TARGET,SOURCE,FSTYPE")};
+
 // `findmnt -J -o TARGET,SOURCE,FSTYPE`: the device mounted at `target`
 // ("/dev/sda2", a btrfs "[/@]" suffix dropped), or nullopt when none is.
 // With x-systemd.automount the target is listed twice, the autofs trigger

@@ -35,12 +35,10 @@ RunningSystem Ostrel::running_system()
             stack.disks};
 }
 
-bool Ostrel::live_session()
+bool Ostrel::live_session(const QString &root_transport)
 {
     BusyCursor busy;
-    // A findmnt that cannot answer leaves the transport check alone to judge.
-    const auto result = query_tool(ROOT_FILE_SYSTEM_TYPE_ARGV);
-    return result && result->code == 0 && is_live_root(result->out);
+    return probe_live_session(root_transport);
 }
 
 std::variant<InternalSystemSurvey, QString> Ostrel::internal_systems(const RunningSystem &running)
@@ -52,10 +50,8 @@ std::variant<InternalSystemSurvey, QString> Ostrel::internal_systems(const Runni
 std::variant<QStringList, QString> Ostrel::mounts_under(const QString &dir)
 {
     BusyCursor busy;
-    static const QStringList argv{QStringLiteral("findmnt"), QStringLiteral("-J"), QStringLiteral("-o"),
-                                  QStringLiteral("TARGET,SOURCE,FSTYPE")};
-    const auto result = query_tool(argv);
-    if (const std::optional<QString> failure = query_failure(argv, result))
+    const auto result = query_tool(MOUNT_TREE_ARGV);
+    if (const std::optional<QString> failure = query_failure(MOUNT_TREE_ARGV, result))
         return *failure;
     return parse_mounts_under(result->out.toUtf8(), dir);
 }
