@@ -1,8 +1,8 @@
 # Install layout. The Debian package (debian/, built by packaging/build-deb)
 # installs exactly this through dh_auto_install:
 #
-#   cmake --install <build>     program, runner, launcher, icon, metadata,
-#                               polkit action, manual
+#   cmake --install <build>     program, runner, translations, launcher, icon,
+#                               metadata, polkit action, manual
 
 include(GNUInstallDirs)
 
@@ -53,6 +53,7 @@ target_link_options(ostrel-chain PRIVATE "$<$<CONFIG:Release>:LINKER:-z,relro;LI
 install(TARGETS ostrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The path the program runs it by (exec/chain_protocol.h).
 install(TARGETS ostrel-chain RUNTIME DESTINATION libexec/ostrel)
+install(FILES ${OSTREL_QM_FILES} DESTINATION ${OSTREL_TRANSLATIONS_INSTALL_DIR})
 install(FILES ${OSTREL_PACKAGING_DIR}/${OSTREL_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${OSTREL_GENERATED_DIR}/${OSTREL_APP_ID}.metainfo.xml
