@@ -164,18 +164,20 @@ DeadEntryPlan plan_dead_entries(const MachineFacts &facts)
             copy_of = staying;
         }
         if (const QString why = protection(entry, facts); !why.isEmpty()) {
-            plan.kept.append(
-                copy_of
-                    //: %1 is a firmware entry such as "Boot0004 ubuntu", %2 the number of the entry it copies, such
-                    //: as 0001, %3 why it stays (such as "it is this Mint's entry").
-                    ? QCoreApplication::translate("DeadEntriesPlan",
-                                                  "%1 stays although it is an exact copy of Boot%2: %3.")
-                          .arg(named(entry), copy_of->num, why)
-                    //: %1 is a firmware entry such as "Boot0004 ubuntu", %2 why it stays (such as "it is this Mint's
-                    //: entry").
-                    : QCoreApplication::translate("DeadEntriesPlan",
-                                                  "%1 stays although its partition is on no attached drive: %2.")
-                          .arg(named(entry), why));
+            if (copy_of) {
+                //: %1 is a firmware entry such as "Boot0004 ubuntu", %2 the number of the entry it copies, such
+                //: as 0001, %3 why it stays (such as "it is this Mint's entry").
+                plan.kept.append(QCoreApplication::translate("DeadEntriesPlan",
+                                                             "%1 stays although it is an exact copy of Boot%2: %3.")
+                                     .arg(named(entry), copy_of->num, why));
+            } else {
+                //: %1 is a firmware entry such as "Boot0004 ubuntu", %2 why it stays (such as "it is this Mint's
+                //: entry").
+                plan.kept.append(
+                    QCoreApplication::translate("DeadEntriesPlan",
+                                                "%1 stays although its partition is on no attached drive: %2.")
+                        .arg(named(entry), why));
+            }
             continue;
         }
         plan.removable.append({entry, copy_of});
@@ -266,27 +268,29 @@ QString dead_entries_explanation(const DeadEntryPlan &plan, const NvramBackupPla
     for (const RemovableEntry &removable : plan.removable)
         reasons << QStringLiteral("  \u2022 ") + reason_of(removable);
     const QString why = reasons.join(QLatin1Char('\n'));
-    QString text =
-        has_boot_order
-            //: %1 is a list of entries, one a line, each with why it is removed; %2 the backup folder. BootOrder is
-            //: the firmware variable's name; efibootmgr -B is the command that removes an entry.
-            ? QCoreApplication::translate(
-                  "DeadEntriesPlan",
-                  "Why each entry goes:\n%1\n\nFirst each entry's firmware variable, and BootOrder's, is copied into "
-                  "%2; no entry is removed unless every copy was made. efibootmgr -B also takes the entry's number "
-                  "out of the boot order. An entry of a drive that is only unplugged now looks the same as a dead "
-                  "one: if one of these is such a drive's (the USB Mint's drive, say), answer No and plug that drive "
-                  "in first.")
-                  .arg(why, place.folder)
-            //: %1 is a list of entries, one a line, each with why it is removed; %2 the backup folder.
-            //: efibootmgr -B is the command that removes an entry.
-            : QCoreApplication::translate(
-                  "DeadEntriesPlan",
-                  "Why each entry goes:\n%1\n\nFirst each entry's firmware variable is copied into %2; no entry is "
-                  "removed unless every copy was made. efibootmgr -B also takes the entry's number out of the boot "
-                  "order. An entry of a drive that is only unplugged now looks the same as a dead one: if one of "
-                  "these is such a drive's (the USB Mint's drive, say), answer No and plug that drive in first.")
-                  .arg(why, place.folder);
+    QString text;
+    if (has_boot_order) {
+        //: %1 is a list of entries, one a line, each with why it is removed; %2 the backup folder. BootOrder is
+        //: the firmware variable's name; efibootmgr -B is the command that removes an entry.
+        text = QCoreApplication::translate(
+                   "DeadEntriesPlan",
+                   "Why each entry goes:\n%1\n\nFirst each entry's firmware variable, and BootOrder's, is copied "
+                   "into %2; no entry is removed unless every copy was made. efibootmgr -B also takes the entry's "
+                   "number out of the boot order. An entry of a drive that is only unplugged now looks the same as a "
+                   "dead one: if one of these is such a drive's (the USB Mint's drive, say), answer No and plug that "
+                   "drive in first.")
+                   .arg(why, place.folder);
+    } else {
+        //: %1 is a list of entries, one a line, each with why it is removed; %2 the backup folder.
+        //: efibootmgr -B is the command that removes an entry.
+        text = QCoreApplication::translate(
+                   "DeadEntriesPlan",
+                   "Why each entry goes:\n%1\n\nFirst each entry's firmware variable is copied into %2; no entry is "
+                   "removed unless every copy was made. efibootmgr -B also takes the entry's number out of the boot "
+                   "order. An entry of a drive that is only unplugged now looks the same as a dead one: if one of "
+                   "these is such a drive's (the USB Mint's drive, say), answer No and plug that drive in first.")
+                   .arg(why, place.folder);
+    }
     if (!plan.kept.isEmpty())
         text += QStringLiteral("\n\n") + plan.kept.join(QLatin1Char(' '));
     return text + QStringLiteral("\n\n") +

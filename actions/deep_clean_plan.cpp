@@ -71,15 +71,18 @@ QString grub_scripts_undecodable_names_message(const QStringList &readable_paths
 
 QString deep_clean_dpkg_failed_message(int code, const QString &first_error_line)
 {
-    const QString said = first_error_line.isEmpty()
-                             ? QCoreApplication::translate("DeepCleanPlan", "dpkg printed no error message.")
-                             //: %1 is the first line of dpkg's own error message.
-                             : QCoreApplication::translate("DeepCleanPlan", "dpkg said: %1").arg(first_error_line);
+    QString said;
+    if (first_error_line.isEmpty()) {
+        said = QCoreApplication::translate("DeepCleanPlan", "dpkg printed no error message.");
+    } else {
+        //: %1 is the first line of dpkg's own error message.
+        said = QCoreApplication::translate("DeepCleanPlan", "dpkg said: %1").arg(first_error_line);
+    }
     // Exit 1 with a warning is the damaged database of an interrupted dpkg run,
     // which the user can mend; the other failures are described by dpkg itself.
     const QString repair =
         code == 1 && !first_error_line.isEmpty() ? QStringLiteral("\n\n") + dpkg_database_repair_hint() : QString();
-    //: %1 tells how dpkg-query failed, such as "dpkg-query exited 2".
+    //: %1 tells how dpkg -S failed, such as "dpkg -S failed with exit status 2".
     return QCoreApplication::translate("DeepCleanPlan",
                                        "%1, so the scripts in /etc/grub.d that no package owns cannot be told apart "
                                        "from the packaged ones. Nothing was changed.")

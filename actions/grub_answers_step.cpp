@@ -109,18 +109,21 @@ bool grub_answers_none(const QString &err)
 QString grub_answers_explanation(const std::optional<QString> &given_by_id)
 {
     const std::optional<QString> esp_by_id = usable(given_by_id);
-    QString text =
-        esp_by_id ? QCoreApplication::translate("GrubAnswersStep",
-                                                "It also sets the GRUB package's answers so that GRUB updates on this "
-                                                "USB system write no firmware boot entry, renew the fallback loader "
-                                                "and install only to this drive's ESP.")
-                  //: %1 is the package's question, grub-efi/install_devices.
-                  : QCoreApplication::translate("GrubAnswersStep",
-                                                "It also sets the GRUB package's answers so that GRUB updates on this "
-                                                "USB system write no firmware boot entry and renew the fallback "
-                                                "loader. This ESP has no /dev/disk/by-id name that Ostrel can use, so "
-                                                "%1 is left as it is.")
-                        .arg(grub_answers::INSTALL_DEVICES);
+    QString text;
+    if (esp_by_id) {
+        text = QCoreApplication::translate("GrubAnswersStep",
+                                           "It also sets the GRUB package's answers so that GRUB updates on this USB "
+                                           "system write no firmware boot entry, renew the fallback loader and install "
+                                           "only to this drive's ESP.");
+    } else {
+        //: %1 is the package's question, grub-efi/install_devices.
+        text = QCoreApplication::translate("GrubAnswersStep",
+                                           "It also sets the GRUB package's answers so that GRUB updates on this USB "
+                                           "system write no firmware boot entry and renew the fallback loader. This "
+                                           "ESP has no /dev/disk/by-id name that Ostrel can use, so %1 is left as it "
+                                           "is.")
+                   .arg(grub_answers::INSTALL_DEVICES);
+    }
     //: %1 is the command that lists the answers, debconf-show grub-efi-amd64; the lines follow, one a line.
     text += QLatin1Char(' ') +
             QCoreApplication::translate("GrubAnswersStep",

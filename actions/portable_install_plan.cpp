@@ -331,16 +331,15 @@ QString no_external_esp_message(const QString &esp_dev)
 
 QString unsafe_uuid_message(const PartitionCandidate &candidate)
 {
+    //: Shown in place of a UUID that is empty.
+    const QString empty = QCoreApplication::translate("PortableInstallPlan", "(empty)");
     //: %1 is a partition, such as /dev/sdb1, %2 the UUID it reports.
     return QCoreApplication::translate("PortableInstallPlan",
                                        "The FAT32 partition %1 on the external drive reports a file-system UUID that "
                                        "holds characters a UUID is not made of (only letters, digits and '-' are "
                                        "accepted):\n    %2\n\n"
                                        "Ostrel will not write it into /etc/fstab. Nothing has been changed.")
-        .arg(candidate.path, candidate.uuid.isEmpty()
-                                 //: Shown in place of a UUID that is empty.
-                                 ? QCoreApplication::translate("PortableInstallPlan", "(empty)")
-                                 : candidate.uuid);
+        .arg(candidate.path, candidate.uuid.isEmpty() ? empty : candidate.uuid);
 }
 
 QString esp_not_switched_warning(const QString &mounted_dev, const QString &new_esp_path)

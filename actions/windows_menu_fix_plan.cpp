@@ -44,7 +44,8 @@ QString windows_menu_fix_explanation(const WindowsMenuFix &fix)
     const QString path = file_path(GRUB_DEFAULTS_DIR);
     const QString remove = QStringLiteral("sudo rm ") + path;
     if (fix.set_timeout)
-        //: %1 is the settings file, such as /etc/default/grub.d/60_ostrel-windows.cfg, %2 the command that deletes it.
+        //: %1 is the settings file, such as /etc/default/grub.d/zz-ostrel-windows-menu.cfg, %2 the command that deletes
+        //: it.
         return QCoreApplication::translate("WindowsMenuFixPlan",
                                            "Windows is on this machine, but the GRUB menu does not offer it. This "
                                            "writes %1, a settings file of Ostrel's own that lets update-grub run "
@@ -53,7 +54,7 @@ QString windows_menu_fix_explanation(const WindowsMenuFix &fix)
                                            "settings files are not changed.\n\nTo go back: delete %1 (%2), then "
                                            "press 3.")
             .arg(path, remove);
-    //: %1 is the settings file, such as /etc/default/grub.d/60_ostrel-windows.cfg, %2 the command that deletes it.
+    //: %1 is the settings file, such as /etc/default/grub.d/zz-ostrel-windows-menu.cfg, %2 the command that deletes it.
     return QCoreApplication::translate("WindowsMenuFixPlan",
                                        "Windows is on this machine, but the GRUB menu does not offer it. This writes "
                                        "%1, a settings file of Ostrel's own that lets update-grub run os-prober "
