@@ -17,18 +17,18 @@ void Ostrel::action_boot_order()
         listing = query_tool(boot_tools::efibootmgr_list());
     }
     if (!listing) {
-        show_error(APP_TITLE, EFIBOOTMGR_MISSING_MESSAGE);
+        show_error(APP_TITLE, efibootmgr_missing_message());
         return;
     }
     if (listing->code != 0) {
         show_error(APP_TITLE, efibootmgr_failed_message(listing->err));
         return;
     }
-    log(BOOT_ORDER_LISTING_HEADER, QStringLiteral("cmd"));
+    log(boot_order_listing_header(), QStringLiteral("cmd"));
     log(listing->out, QStringLiteral("out"));
 
     bool accepted = false;
-    const QString typed = QInputDialog::getText(this, BOOT_ORDER_INPUT_TITLE, boot_order_prompt(), QLineEdit::Normal,
+    const QString typed = QInputDialog::getText(this, boot_order_input_title(), boot_order_prompt(), QLineEdit::Normal,
                                                 QString(), &accepted);
     if (!accepted || typed.isEmpty())
         return;
@@ -39,7 +39,7 @@ void Ostrel::action_boot_order()
     }
 
     const CommandSequence commands = boot_order_sequence(*order);
-    if (!confirm(BOOT_ORDER_CONFIRM_TITLE, argv_list(commands), guard_boot_order_change().note))
+    if (!confirm(boot_order_confirm_title(), argv_list(commands), guard_boot_order_change().note))
         return;
     run_privileged(commands);
 }

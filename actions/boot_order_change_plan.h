@@ -8,10 +8,11 @@
 
 // The boot order the user types for button 6, and what that button says.
 
-inline const QString BOOT_ORDER_INPUT_TITLE = QStringLiteral("Change boot order");
-inline const QString BOOT_ORDER_CONFIRM_TITLE = QStringLiteral("Change UEFI boot order");
-inline const QString BOOT_ORDER_LISTING_HEADER = QStringLiteral("\n### Current UEFI entries\n");
-inline const QString EFIBOOTMGR_MISSING_MESSAGE = QStringLiteral("efibootmgr is not installed.");
+QString boot_order_input_title();
+QString boot_order_confirm_title();
+// The log's header above the listing, in the form of a command's header.
+QString boot_order_listing_header();
+QString efibootmgr_missing_message();
 
 QString boot_order_prompt();
 QString invalid_boot_order_message();

@@ -25,7 +25,7 @@ void Ostrel::action_remove_dead_entries()
     const NvramBackupPlace place = nvram_backup_place(QDateTime::currentDateTime());
     const bool has_boot_order = facts.firmware.order_text.has_value();
     const CommandSequence commands = dead_entries_sequence(plan, place, has_boot_order);
-    if (!confirm(DEAD_ENTRIES_TITLE, commands,
+    if (!confirm(dead_entries_title(), commands,
                  with_guard_notes(dead_entries_explanation(plan, place, has_boot_order), {bitlocker})))
         return;
     auto after = [this, plan, place](bool all_ok) {
@@ -33,9 +33,10 @@ void Ostrel::action_remove_dead_entries()
         if (all_ok)
             log(saved_where_message(plan, place), QStringLiteral("fyi"));
         else
-            log(QStringLiteral("Whatever was saved before the failure is in %1; the log above shows which entries "
-                               "were removed.\n")
-                    .arg(place.folder),
+            //: %1 is the backup folder, such as /var/backups/ostrel/nvram-2025-06-01-142530.
+            log(tr("Whatever was saved before the failure is in %1; the log above shows which entries were removed.")
+                        .arg(place.folder) +
+                    QLatin1Char('\n'),
                 QStringLiteral("warn"));
     };
     run_privileged(commands, after);

@@ -16,8 +16,8 @@
 // an exact copy of another entry, are removed with efibootmgr -B, each only
 // after its firmware variable was saved, so that it can be written back.
 
-inline const QString DEAD_ENTRIES_ACTION = QStringLiteral("Remove dead firmware entries\u2026");
-inline const QString DEAD_ENTRIES_TITLE = QStringLiteral("Remove dead firmware entries?");
+QString dead_entries_action();
+QString dead_entries_title();
 inline const QString NVRAM_BACKUP_PARENT = QStringLiteral("/var/backups/ostrel");
 // The vendor GUID of the firmware's own variables (Boot####, BootOrder).
 inline const QString EFI_GLOBAL_VARIABLE_GUID = QStringLiteral("8be4df61-93ca-11d2-aa0d-00e098032b8c");

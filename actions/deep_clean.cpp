@@ -28,9 +28,9 @@ void Ostrel::action_deep_clean()
     // Before the survey: its dpkg queries would only keep a refused user waiting.
     const RunningSystem running = running_system();
     const ShownDevice &root = running.shown;
-    if (refused(guard_ubuntu_id_owner(running, DEEP_CLEAN_BUTTON)))
+    if (refused(guard_ubuntu_id_owner(running, deep_clean_button())))
         return;
-    if (refused(guard_live_session(live_session(root.transport), DEEP_CLEAN_BUTTON)))
+    if (refused(guard_live_session(live_session(root.transport), deep_clean_button())))
         return;
     const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 7);
     if (refused(secure_boot))
@@ -49,7 +49,7 @@ void Ostrel::action_deep_clean()
 
     const std::optional<QString> esp = esp_mountpoint();
     if (!esp) {
-        show_error(APP_TITLE, DEEP_CLEAN_NO_ESP_MESSAGE);
+        show_error(APP_TITLE, deep_clean_no_esp_message());
         return;
     }
 
@@ -60,7 +60,7 @@ void Ostrel::action_deep_clean()
 
     const OldGrub old_grub = old_grub_at(machine_.path(OLD_GRUB_DIR));
     const CommandSequence commands = deep_clean_sequence(survey.foreign, *esp, old_grub);
-    if (!confirm(DEEP_CLEAN_TITLE, argv_list(commands),
+    if (!confirm(deep_clean_title(), argv_list(commands),
                  with_guard_notes(deep_clean_explanation(survey.foreign, survey.modified, old_grub, root, esp_device),
                                   {secure_boot, boot_path})))
         return;
@@ -68,7 +68,7 @@ void Ostrel::action_deep_clean()
     auto after = [this](bool all_ok) {
         announce_done(all_ok);
         if (all_ok)
-            log(DEEP_CLEAN_DONE_NOTE, QStringLiteral("status"));
+            log(deep_clean_done_note(), QStringLiteral("status"));
     };
     run_privileged(commands, after);
 }

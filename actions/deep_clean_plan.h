@@ -12,17 +12,14 @@
 // user had is removed or overwritten: a name already taken in the backup folder
 // (a script or boot-grub-old from an earlier run) is kept under a numbered name.
 
-inline const QString DEEP_CLEAN_BUTTON = QStringLiteral("7. Deep clean GRUB (undo Boot-Repair mess)");
+QString deep_clean_button();
 inline const QString DEEP_CLEAN_BACKUP = QStringLiteral("/var/backups/ostrel");
-inline const QString DEEP_CLEAN_TITLE = QStringLiteral("Deep clean GRUB?");
-inline const QString DEEP_CLEAN_NO_ESP_MESSAGE = QStringLiteral(
-    "No ESP is mounted at /boot/efi, so GRUB cannot be reinstalled after the clean. Fix the ESP mount first.");
+QString deep_clean_title();
+QString deep_clean_no_esp_message();
 // Without dpkg every script would count as foreign, and moving 00_header and
 // 10_linux away leaves a menu that boots nothing; so the clean refuses.
-inline const QString DEEP_CLEAN_NO_DPKG_MESSAGE = QStringLiteral(
-    "dpkg is not installed, so the scripts in /etc/grub.d that no package owns cannot be told apart from the "
-    "packaged ones. Nothing was changed.");
-inline const QString DEEP_CLEAN_DONE_NOTE = QStringLiteral("GRUB rebuilt from scratch. Reboot to verify the menu.\n");
+QString deep_clean_no_dpkg_message();
+QString deep_clean_done_note();
 
 inline const QString OLD_GRUB_DIR = QStringLiteral("/boot/grub");
 

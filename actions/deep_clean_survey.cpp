@@ -60,7 +60,7 @@ GrubScriptsSurvey survey_grub_scripts(const QString &listed_dir)
         return survey;
     }
     if (!foreign) {
-        survey.refusal = DEEP_CLEAN_NO_DPKG_MESSAGE;
+        survey.refusal = deep_clean_no_dpkg_message();
         return survey;
     }
     survey.foreign = *foreign;

@@ -17,7 +17,7 @@ void Ostrel::offer_fallback_loader_fix(const QString &reason)
     // The ESP's folders are written by a script of ours: under the machine's
     // root, as every fixed path the program reads.
     const CommandSequence commands = fallback_fix_sequence(machine_.path(*esp));
-    if (!confirm(FALLBACK_FIX_TITLE, commands, with_guard_notes(fallback_fix_explanation(reason), {bitlocker})))
+    if (!confirm(fallback_fix_title(), commands, with_guard_notes(fallback_fix_explanation(reason), {bitlocker})))
         return;
     run_privileged(commands);
 }
@@ -34,5 +34,5 @@ void Ostrel::action_fallback_loader_fix()
         return;
     }
     offer_fallback_loader_fix(
-        fallback_fix_reason(facts).value_or(QStringLiteral("You asked for Mint's loader as the fallback loader.")));
+        fallback_fix_reason(facts).value_or(tr("You asked for Mint's loader as the fallback loader.")));
 }

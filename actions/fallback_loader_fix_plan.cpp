@@ -1,5 +1,7 @@
 #include "actions/fallback_loader_fix_plan.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Every file goes to a name of its own first and is renamed over its place
@@ -49,10 +51,21 @@ QString install_script()
 
 } // namespace
 
+QString fallback_fix_action()
+{
+    return QCoreApplication::translate("FallbackLoaderFixPlan", "Start Mint by the fallback path\u2026");
+}
+
+QString fallback_fix_title()
+{
+    return QCoreApplication::translate("FallbackLoaderFixPlan", "Install Mint's loader as the fallback loader?");
+}
+
 CommandSequence fallback_fix_sequence(const QString &esp)
 {
     CommandStep step =
-        boot_path_step(QStringLiteral("Install Mint's loader as the ESP's fallback loader"),
+        boot_path_step(QCoreApplication::translate("FallbackLoaderFixPlan",
+                                                   "Install Mint's loader as the ESP's fallback loader"),
                        {QStringLiteral("/bin/sh"), QStringLiteral("-c"), install_script(), QStringLiteral("sh"), esp});
     step.script_in_details = true;
     return {step};
@@ -60,18 +73,22 @@ CommandSequence fallback_fix_sequence(const QString &esp)
 
 QString fallback_fix_explanation(const QString &reason)
 {
-    return reason +
-           QStringLiteral(
-               "\n\nMany firmwares (HP, some Lenovo and MSI machines) start only the ESP's fallback loader, "
+    // The folder and the two command lines are pasted as they are, whatever the language.
+    const QString kept = FALLBACK_KEPT_PREFIX + QStringLiteral("<number>");
+    const QString undo = QStringLiteral("sudo cp -r /boot/efi/EFI/BOOT-kept-by-ostrel-<number>/. /boot/efi/EFI/BOOT/");
+    const QString bcdedit = QStringLiteral("bcdedit /set {bootmgr} path \\EFI\\ubuntu\\shimx64.efi");
+    //: %1 is the folder EFI/BOOT is kept in, such as EFI/BOOT-kept-by-ostrel-<number>; %2 is the Linux command that
+    //: copies it back, %3 the Windows command that makes Windows start Mint, each on a line of its own.
+    return reason + QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "FallbackLoaderFixPlan",
+               "Many firmwares (HP, some Lenovo and MSI machines) start only the ESP's fallback loader, "
                "EFI/BOOT/BOOTX64.EFI, or put Windows back first after its updates. This copies Mint's own loader "
                "from EFI/ubuntu (shim, GRUB, MokManager and GRUB's small grub.cfg, the files the \"ubuntu\" entry "
                "starts) into EFI/BOOT, BOOTX64.EFI being shim (or GRUB without shim). Such a firmware then starts "
                "the GRUB menu, which offers Windows too. Nothing is deleted: what EFI/BOOT holds now (often "
-               "Windows' own copy of its boot manager) is first copied to ") +
-           FALLBACK_KEPT_PREFIX +
-           QStringLiteral("<number>, and no firmware entry changes.\n\nTo undo it, copy that folder back:\n"
-                          "    sudo cp -r /boot/efi/EFI/BOOT-kept-by-ostrel-<number>/. /boot/efi/EFI/BOOT/\n\n"
-                          "Windows can also be told to start Mint itself: in an administrator's command prompt "
-                          "in Windows,\n    bcdedit /set {bootmgr} path \\EFI\\ubuntu\\shimx64.efi\n"
-                          "(Ostrel does not run that.)");
+               "Windows' own copy of its boot manager) is first copied to %1, and no firmware entry changes.\n\n"
+               "To undo it, copy that folder back:\n    %2\n\nWindows can also be told to start Mint itself: in an "
+               "administrator's command prompt in Windows,\n    %3\n(Ostrel does not run that.)")
+               .arg(kept, undo, bcdedit);
 }

@@ -15,8 +15,8 @@
 // folder name, and each file is written beside its place and then renamed
 // over it, so that a fallback loader is always whole.
 
-inline const QString FALLBACK_FIX_ACTION = QStringLiteral("Start Mint by the fallback path\u2026");
-inline const QString FALLBACK_FIX_TITLE = QStringLiteral("Install Mint's loader as the fallback loader?");
+QString fallback_fix_action();
+QString fallback_fix_title();
 inline const QString FALLBACK_KEPT_PREFIX = QStringLiteral("EFI/BOOT-kept-by-ostrel-");
 
 // `esp` is the ESP's mount point.

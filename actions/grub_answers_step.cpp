@@ -1,5 +1,7 @@
 #include "actions/grub_answers_step.h"
 
+#include <QCoreApplication>
+
 #include "exec/shell_quote.h"
 #include "probe/disk_by_id.h"
 #include "probe/grub_update_answers.h"
@@ -49,6 +51,12 @@ QStringList grub_answer_selections(const std::optional<QString> &esp_by_id)
     return lines;
 }
 
+QString grub_answers_description()
+{
+    return QCoreApplication::translate("GrubAnswersStep",
+                                       "Keep the GRUB package's answers in the log, then set them for this USB drive");
+}
+
 // Which of the questions the system's GRUB package has is known only at run
 // time: the confirmation comes before anything runs as root, and the answers
 // file need not be readable by the user. debconf-set-selections would make up
@@ -81,7 +89,7 @@ CommandStep grub_answers_step(const std::optional<QString> &esp_by_id)
                        "exited $?.\" >&2")
             .arg(GRUB_ANSWERS_FAILED),
     };
-    CommandStep step{GRUB_ANSWERS_DESCRIPTION,
+    CommandStep step{grub_answers_description(),
                      {QStringLiteral("/bin/sh"), QStringLiteral("-c"), script.join(QLatin1Char('\n'))},
                      true};
     step.script_in_details = true;
@@ -101,17 +109,54 @@ bool grub_answers_none(const QString &err)
 QString grub_answers_explanation(const std::optional<QString> &given_by_id)
 {
     const std::optional<QString> esp_by_id = usable(given_by_id);
-    QString text = QStringLiteral("It also sets the GRUB package's answers so that GRUB updates on this USB system ") +
-                   (esp_by_id ? QStringLiteral("write no firmware boot entry, renew the fallback loader and install "
-                                               "only to this drive's ESP.")
-                              : QStringLiteral("write no firmware boot entry and renew the fallback loader. This ESP "
-                                               "has no /dev/disk/by-id name that Ostrel can use, so %1 is left as it "
-                                               "is.")
-                                    .arg(grub_answers::INSTALL_DEVICES)) +
-                   QStringLiteral(" The answers as they were go into the log first (debconf-show %1). Of these "
-                                  "lines, each is set only where this system's GRUB package has its question:\n")
-                       .arg(grub_answers::PACKAGE);
+    QString text;
+    if (esp_by_id) {
+        text = QCoreApplication::translate("GrubAnswersStep",
+                                           "It also sets the GRUB package's answers so that GRUB updates on this USB "
+                                           "system write no firmware boot entry, renew the fallback loader and install "
+                                           "only to this drive's ESP.");
+    } else {
+        //: %1 is the package's question, grub-efi/install_devices.
+        text = QCoreApplication::translate("GrubAnswersStep",
+                                           "It also sets the GRUB package's answers so that GRUB updates on this USB "
+                                           "system write no firmware boot entry and renew the fallback loader. This "
+                                           "ESP has no /dev/disk/by-id name that Ostrel can use, so %1 is left as it "
+                                           "is.")
+                   .arg(grub_answers::INSTALL_DEVICES);
+    }
+    //: %1 is the command that lists the answers, debconf-show grub-efi-amd64; the lines follow, one a line.
+    text += QLatin1Char(' ') +
+            QCoreApplication::translate("GrubAnswersStep",
+                                        "The answers as they were go into the log first (%1). Of these lines, each is "
+                                        "set only where this system's GRUB package has its question:")
+                .arg(QStringLiteral("debconf-show ") + grub_answers::PACKAGE) +
+            QLatin1Char('\n');
     for (const QString &line : grub_answer_selections(esp_by_id))
         text += QStringLiteral("    ") + line + QLatin1Char('\n');
-    return text + QStringLiteral("If they cannot be set, the log says so, and the commands after this one still run.");
+    return text +
+           QCoreApplication::translate(
+               "GrubAnswersStep", "If they cannot be set, the log says so, and the commands after this one still run.");
+}
+
+QString grub_answers_failed_text()
+{
+    return QCoreApplication::translate("GrubAnswersStep",
+                                       "The GRUB package's answers were not set (see above), so GRUB updates on this "
+                                       "USB system may still install to the internal ESP and write the firmware's "
+                                       "boot entries. Press button 5 again while no package manager runs (it holds "
+                                       "the answers locked).") +
+           QLatin1Char('\n');
+}
+
+QString grub_answers_none_text()
+{
+    //: %1 is the package that has these questions, grub-efi-amd64; %2 a command that lists the GRUB packages.
+    return QCoreApplication::translate("GrubAnswersStep",
+                                       "None of the GRUB package's answers were set (see above): this USB system's "
+                                       "GRUB package has none of their questions, so it is not %1, or no GRUB package "
+                                       "is installed. GRUB updates on this USB system may still install to the "
+                                       "internal ESP and write the firmware's boot entries. Check which GRUB packages "
+                                       "it has (%2) before its next GRUB update.")
+               .arg(grub_answers::PACKAGE, QStringLiteral("dpkg -l 'grub-efi*' shim-signed")) +
+           QLatin1Char('\n');
 }

@@ -1,25 +1,30 @@
 #include "actions/inspections_plan.h"
 
+#include <QCoreApplication>
+
 #include "probe/boot_tools.h"
 
 CommandSequence diagnose_sequence()
 {
     return {
-        {QStringLiteral("Block devices and filesystems"),
+        {QCoreApplication::translate("InspectionsPlan", "Block devices and filesystems"),
          {QStringLiteral("lsblk"), QStringLiteral("-f"), QStringLiteral("-o"),
           QStringLiteral("NAME,FSTYPE,LABEL,UUID,SIZE,MOUNTPOINT")}},
-        {QStringLiteral("UEFI boot entries and order"), boot_tools::efibootmgr_verbose()},
-        {QStringLiteral("Where is the ESP mounted?"), {QStringLiteral("findmnt"), QStringLiteral("/boot/efi")}},
-        {QStringLiteral("Which install owns EFI/ubuntu on this ESP?"),
+        {QCoreApplication::translate("InspectionsPlan", "UEFI boot entries and order"),
+         boot_tools::efibootmgr_verbose()},
+        {QCoreApplication::translate("InspectionsPlan", "Where is the ESP mounted?"),
+         {QStringLiteral("findmnt"), QStringLiteral("/boot/efi")}},
+        {QCoreApplication::translate("InspectionsPlan", "Which install owns EFI/ubuntu on this ESP?"),
          {QStringLiteral("ls"), QStringLiteral("-l"), QStringLiteral("/boot/efi/EFI")}},
-        {QStringLiteral("Currently booted root filesystem"), {QStringLiteral("findmnt"), QStringLiteral("/")}},
+        {QCoreApplication::translate("InspectionsPlan", "Currently booted root filesystem"),
+         {QStringLiteral("findmnt"), QStringLiteral("/")}},
     };
 }
 
 CommandSequence show_menu_sequence()
 {
     // The pattern is one argument to grep; no shell sees it.
-    return {{QStringLiteral("Menu entries in current grub.cfg"),
+    return {{QCoreApplication::translate("InspectionsPlan", "Menu entries in current grub.cfg"),
              {QStringLiteral("grep"), QStringLiteral("-E"), QStringLiteral("^(menuentry|submenu)"),
               QStringLiteral("/boot/grub/grub.cfg")}}};
 }

@@ -35,7 +35,7 @@ void Ostrel::action_reinstall_internal()
         return;
 
     const CommandSequence commands = reinstall_internal_sequence(*esp);
-    if (!confirm(REINSTALL_INTERNAL_TITLE, argv_list(commands),
+    if (!confirm(reinstall_internal_title(), argv_list(commands),
                  with_guard_notes(reinstall_internal_explanation(*esp, root, esp_device), {secure_boot, boot_path})))
         return;
     run_privileged(commands);
@@ -57,7 +57,7 @@ void Ostrel::action_post_upgrade()
         show_error(APP_TITLE, post_upgrade_refusal(root.name, root.transport));
         return;
     }
-    if (refused(guard_live_session(live_session(root.transport), POST_UPGRADE_BUTTON)))
+    if (refused(guard_live_session(live_session(root.transport), post_upgrade_button())))
         return;
     const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 8);
     if (refused(secure_boot))
@@ -67,7 +67,7 @@ void Ostrel::action_post_upgrade()
         return;
 
     const CommandSequence commands = post_upgrade_sequence(*esp);
-    if (!confirm(POST_UPGRADE_TITLE, argv_list(commands),
+    if (!confirm(post_upgrade_title(), argv_list(commands),
                  with_guard_notes(post_upgrade_explanation(root.name, root.transport, esp_device.name,
                                                            esp_device.transport),
                                   {secure_boot, boot_path})))

@@ -8,10 +8,10 @@
 // What buttons 4 and 8 say: their refusals, the explanations in their
 // confirmations and the note that follows a successful button 8.
 
-inline const QString REINSTALL_INTERNAL_BUTTON = QStringLiteral("4. Reinstall GRUB -> internal ESP");
-inline const QString REINSTALL_INTERNAL_TITLE = QStringLiteral("Reinstall GRUB to internal ESP");
-inline const QString POST_UPGRADE_BUTTON = QStringLiteral("8. Post-upgrade GRUB repair");
-inline const QString POST_UPGRADE_TITLE = QStringLiteral("Post-upgrade GRUB repair");
+QString reinstall_internal_button();
+QString reinstall_internal_title();
+QString post_upgrade_button();
+QString post_upgrade_title();
 
 QString reinstall_internal_no_esp_message();
 // `esp` is the ESP's mount point, `esp_device` what is mounted there.

@@ -18,7 +18,7 @@ std::optional<InternalSystem> choose_system(QWidget *parent, const QList<Interna
         choices << rescue_choice(system);
     bool ok = false;
     const QString chosen =
-        QInputDialog::getItem(parent, RESCUE_PICK_TITLE, rescue_pick_prompt(), choices, 0, false, &ok);
+        QInputDialog::getItem(parent, rescue_pick_title(), rescue_pick_prompt(), choices, 0, false, &ok);
     const qsizetype index = choices.indexOf(chosen);
     if (!ok || index < 0)
         return std::nullopt;
@@ -70,7 +70,7 @@ void Ostrel::rescue_internal(const RunningSystem &running, const QString &runnin
         return;
 
     const CommandSequence commands = internal_rescue_sequence(*system, survey.outside_disks, mount_point);
-    if (!confirm(RESCUE_TITLE, commands, with_guard_notes(rescue_explanation(*system, running_name), {boot_path})))
+    if (!confirm(rescue_title(), commands, with_guard_notes(rescue_explanation(*system, running_name), {boot_path})))
         return;
     run_privileged(commands, [this](bool all_ok) {
         announce_done(all_ok);

@@ -12,8 +12,8 @@
 // it. The unmount at the end runs whatever happened before it.
 
 inline const QString RESCUE_MOUNT_POINT = QStringLiteral("/run/ostrel/internal");
-inline const QString RESCUE_TITLE = QStringLiteral("Repair the internal Mint");
-inline const QString RESCUE_PICK_TITLE = QStringLiteral("Choose the internal Mint");
+QString rescue_title();
+QString rescue_pick_title();
 
 // `outside_disks`: the drives the internal system's ESP must not be on;
 // `mount_point`: RESCUE_MOUNT_POINT (under a test's root in the tests).

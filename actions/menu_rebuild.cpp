@@ -4,7 +4,7 @@
 void Ostrel::action_update_grub()
 {
     const CommandSequence commands = menu_rebuild_sequence();
-    if (!confirm(MENU_REBUILD_TITLE, argv_list(commands), MENU_REBUILD_TIP))
+    if (!confirm(menu_rebuild_title(), argv_list(commands), menu_rebuild_tip()))
         return;
     run_privileged(commands);
 }

@@ -6,9 +6,7 @@
 
 // Button 3: update-grub alone, the simplest action that asks before it runs.
 
-inline const QString MENU_REBUILD_TITLE = QStringLiteral("Rebuild boot menu");
-inline const QString MENU_REBUILD_TIP =
-    QStringLiteral("Tip: if you want the external Mint in the menu, plug the external drive in BEFORE running this. "
-                   "This action rewrites the menu only; it does not touch the EFI bootloader.");
+QString menu_rebuild_title();
+QString menu_rebuild_tip();
 
 CommandSequence menu_rebuild_sequence();

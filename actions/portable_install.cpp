@@ -11,7 +11,7 @@ void Ostrel::action_install_removable()
 {
     const std::optional<QString> esp = esp_mountpoint();
     if (!esp) {
-        show_error(APP_TITLE, NO_ESP_FOR_PORTABLE_MESSAGE);
+        show_error(APP_TITLE, no_esp_for_portable_message());
         return;
     }
     const QString esp_dev = device_of(*esp);
@@ -24,11 +24,11 @@ void Ostrel::action_install_removable()
     const QString esp_shown = device_with_partitions(esp_dev, esp_stack);
 
     // A live session's GRUB is never installed.
-    if (refused(guard_live_session(live_session(root_tran), PORTABLE_INSTALL_BUTTON)))
+    if (refused(guard_live_session(live_session(root_tran), portable_install_button())))
         return;
     switch (removable_route(root_tran, esp_tran)) {
     case RemovableRoute::WrongSystem:
-        show_error(WRONG_SYSTEM_TITLE, wrong_system_message(root_shown, root_tran));
+        show_error(wrong_system_title(), wrong_system_message(root_shown, root_tran));
         return;
 
     case RemovableRoute::EspSwitch: {
@@ -36,7 +36,7 @@ void Ostrel::action_install_removable()
         // external drive's own ESP.
         const QList<PartitionCandidate> candidates = vfat_partitions_on_disks(root);
         if (candidates.isEmpty()) {
-            show_error(NO_EXTERNAL_ESP_TITLE, no_external_esp_message(esp_shown));
+            show_error(no_external_esp_title(), no_external_esp_message(esp_shown));
             return;
         }
         const PartitionCandidate chosen = candidates.first();
@@ -45,7 +45,7 @@ void Ostrel::action_install_removable()
             return;
         }
         const CommandSequence fix = esp_switch_sequence(chosen.uuid);
-        if (!confirm(ESP_SWITCH_TITLE, argv_list(fix), esp_switch_explanation(esp_shown, candidates)))
+        if (!confirm(esp_switch_title(), argv_list(fix), esp_switch_explanation(esp_shown, candidates)))
             return;
         auto after_fix = [this, chosen](bool all_ok) {
             announce_done(all_ok);
@@ -55,7 +55,7 @@ void Ostrel::action_install_removable()
             // shape the rewrite touches; then the old ESP is simply remounted.
             const QString mounted = device_of(QStringLiteral("/boot/efi"));
             if (mounted == chosen.path)
-                log(ESP_SWITCHED_NOTE, QStringLiteral("status"));
+                log(esp_switched_note(), QStringLiteral("status"));
             else
                 log_attention(esp_not_switched_warning(mounted, chosen.path));
         };
@@ -79,7 +79,7 @@ void Ostrel::action_install_removable()
     // The first press's fstab switch changes no boot path; this install and
     // its boot-order restore do.
     const GuardVerdict boot_path = guard_boot_order_change();
-    if (!confirm(PORTABLE_INSTALL_TITLE, install,
+    if (!confirm(portable_install_title(), install,
                  with_guard_notes(portable_install_explanation(root_shown, root_tran, esp_shown, esp_tran, esp_by_id),
                                   {secure_boot, boot_path})))
         return;
@@ -90,9 +90,9 @@ void Ostrel::action_install_removable()
         const PortableInstallOutcome outcome = judge_portable_install(report, through_pkexec, restore_planned);
         announce_done(outcome.install_ok);
         if (outcome.answers == PortableInstallOutcome::Answers::Failed)
-            log_attention(GRUB_ANSWERS_FAILED_TEXT);
+            log_attention(grub_answers_failed_text());
         else if (outcome.answers == PortableInstallOutcome::Answers::NoneKnown)
-            log_attention(GRUB_ANSWERS_NONE_TEXT);
+            log_attention(grub_answers_none_text());
         report_restore(outcome, snapshot);
     };
     run_privileged_reported(install, after_install);
@@ -109,12 +109,12 @@ void Ostrel::report_restore(const PortableInstallOutcome &outcome, const NvramSn
         if (snapshot.boot_order && !snapshot.boot_order->isEmpty())
             log_attention(NO_UBUNTU_ENTRY_WARNING);
         else
-            log_attention(NO_SNAPSHOT_WARNING);
+            log_attention(no_snapshot_warning());
         return;
     case Restore::Skipped:
         // After a failed install or rebuild the error notice has said it all.
         if (outcome.install_ok)
-            log_attention(RESTORE_SKIPPED_TEXT, QStringLiteral("err"));
+            log_attention(restore_skipped_text(), QStringLiteral("err"));
         return;
     case Restore::Done:
         log(restore_ok_text(*snapshot.ubuntu_num, *boot_order_to_restore(snapshot)), QStringLiteral("ok"));
@@ -129,7 +129,7 @@ void Ostrel::report_restore(const PortableInstallOutcome &outcome, const NvramSn
         log_attention(password_refused_text(outcome.code), QStringLiteral("err"));
         return;
     case Restore::Unclear:
-        log_attention(RESTORE_UNCLEAR_TEXT, QStringLiteral("err"));
+        log_attention(restore_unclear_text(), QStringLiteral("err"));
         return;
     }
 }

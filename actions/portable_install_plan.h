@@ -56,29 +56,23 @@ struct PortableInstallOutcome {
 };
 PortableInstallOutcome judge_portable_install(const SequenceReport &report, bool through_pkexec, bool restore_planned);
 
-inline const QString NO_ESP_FOR_PORTABLE_MESSAGE = QStringLiteral(
-    "No ESP is mounted at /boot/efi. The external drive needs its own small FAT32 EFI partition mounted there.");
-inline const QString PORTABLE_INSTALL_BUTTON = QStringLiteral("5. Make external drive self-booting");
-inline const QString WRONG_SYSTEM_TITLE = QStringLiteral("Wrong system for this action");
+QString no_esp_for_portable_message();
+QString portable_install_button();
+QString wrong_system_title();
 QString wrong_system_message(const QString &root_dev, const QString &root_tran);
 
-inline const QString PORTABLE_INSTALL_TITLE = QStringLiteral("Install portable GRUB (--removable)");
+QString portable_install_title();
 QString portable_install_explanation(const QString &root_dev, const QString &root_tran, const QString &esp_dev,
                                      const QString &esp_tran, const std::optional<QString> &esp_by_id);
 
 // An absent value reads "None", so a failed snapshot still leaves its trace.
 QString nvram_snapshot_line(const std::optional<QString> &boot_order, const std::optional<QString> &ubuntu_num);
-inline const QString NO_SNAPSHOT_WARNING =
-    QStringLiteral("Could not snapshot NVRAM before install -- verify boot order with button 6.\n");
+QString no_snapshot_warning();
 QString password_refused_text(int code);
-inline const QString RESTORE_UNCLEAR_TEXT = QStringLiteral(
-    "A command failed (see above), so the boot order may not have been restored: the restore runs only after a "
-    "successful install and menu rebuild. Check the boot order with button 6.\n");
+QString restore_unclear_text();
 // As root, after a successful install and rebuild, when the step between them
 // and the restore did not end (a time-out).
-inline const QString RESTORE_SKIPPED_TEXT = QStringLiteral(
-    "The boot order was not restored: the command before it did not end normally (see above). Check the boot order "
-    "with button 6.\n");
+QString restore_skipped_text();
 
 // The first pass, when the external system mounts the internal drive's ESP:
 
@@ -101,10 +95,9 @@ CommandSequence esp_switch_sequence(const QString &new_esp_uuid);
 QString other_candidates_note(const QList<PartitionCandidate> &candidates);
 QString esp_switch_explanation(const QString &esp_dev, const QList<PartitionCandidate> &candidates);
 
-inline const QString ESP_SWITCH_TITLE = QStringLiteral("Fix ESP configuration?");
-inline const QString ESP_SWITCHED_NOTE =
-    QStringLiteral("ESP switched to the external drive. Press button 5 again to install the portable loader.\n");
-inline const QString NO_EXTERNAL_ESP_TITLE = QStringLiteral("External drive has no EFI partition");
+QString esp_switch_title();
+QString esp_switched_note();
+QString no_external_esp_title();
 QString no_external_esp_message(const QString &esp_dev);
 QString unsafe_uuid_message(const PartitionCandidate &candidate);
 // After a switch whose commands all succeeded but whose /boot/efi still comes

@@ -16,5 +16,5 @@
 // `dir` stands for /etc/default/grub.d (GRUB_DEFAULTS_DIR on a real machine).
 CommandSequence windows_menu_fix_sequence(const WindowsMenuFix &fix, const QString &dir = GRUB_DEFAULTS_DIR);
 
-inline const QString WINDOWS_MENU_FIX_TITLE = QStringLiteral("Show Windows in the boot menu?");
+QString windows_menu_fix_title();
 QString windows_menu_fix_explanation(const WindowsMenuFix &fix);

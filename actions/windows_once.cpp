@@ -18,7 +18,7 @@ void Ostrel::action_restart_into_windows_once()
         return;
     }
     const CommandSequence commands = windows_once_sequence(*windows);
-    if (!confirm(WINDOWS_ONCE_TITLE, commands, windows_once_explanation(*windows)))
+    if (!confirm(windows_once_title(), commands, windows_once_explanation(*windows)))
         return;
     auto after = [this, windows = *windows](bool all_ok) {
         announce_done(all_ok);
@@ -32,11 +32,11 @@ void Ostrel::action_restart_into_windows_once()
 // seat's session restart without a password, so this asks nothing more.
 void Ostrel::offer_restart(const FirmwareEntry &windows)
 {
-    FittedMessageBox box(QMessageBox::Question, RESTART_NOW_TITLE, restart_now_question(windows), QMessageBox::NoButton,
-                         this);
+    FittedMessageBox box(QMessageBox::Question, restart_now_title(), restart_now_question(windows),
+                         QMessageBox::NoButton, this);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::ActionRole);
-    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::ActionRole);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::ActionRole);
+    QPushButton *no = box.addButton(tr("No"), QMessageBox::ActionRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

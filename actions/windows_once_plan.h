@@ -11,9 +11,9 @@
 // next start alone and then clears, so the start after that follows the boot
 // order again (Mint first). Nothing else changes.
 
-inline const QString WINDOWS_ONCE_ACTION = QStringLiteral("Restart into Windows once\u2026");
-inline const QString WINDOWS_ONCE_TITLE = QStringLiteral("Start Windows at the next restart only?");
-inline const QString RESTART_NOW_TITLE = QStringLiteral("Restart now?");
+QString windows_once_action();
+QString windows_once_title();
+QString restart_now_title();
 
 // The Windows entry to start: the first that shows Windows (active, its
 // partition on an attached drive); nullopt when there is none.

@@ -186,10 +186,10 @@ void Ostrel::_build_ui()
     btn(QStringLiteral("1. Diagnose (safe, read-only)"), &Ostrel::action_diagnose);
     btn(QStringLiteral("2. Show boot menu entries (grub.cfg)"), &Ostrel::action_show_menu);
     btn(QStringLiteral("3. Rebuild boot menu (update-grub)"), &Ostrel::action_update_grub);
-    btn(REINSTALL_INTERNAL_BUTTON, &Ostrel::action_reinstall_internal, true);
+    btn(reinstall_internal_button(), &Ostrel::action_reinstall_internal, true);
     btn(QStringLiteral("5. Make external drive self-booting"), &Ostrel::action_install_removable, true);
     btn(QStringLiteral("6. Change UEFI boot order"), &Ostrel::action_boot_order, true);
-    btn(DEEP_CLEAN_BUTTON, &Ostrel::action_deep_clean, true);
+    btn(deep_clean_button(), &Ostrel::action_deep_clean, true);
     btn(QStringLiteral("8. Post-upgrade GRUB repair"), &Ostrel::action_post_upgrade, true);
 
     actions_layout_->addWidget(new QLabel(QString()));
@@ -232,15 +232,15 @@ void Ostrel::_build_ui()
     copy_report_action_ = new QAction(COPY_REPORT_ACTION, this);
     set_object_name(copy_report_action_, QStringLiteral("copy_report"));
     connect(copy_report_action_, &QAction::triggered, this, [this] { run_handler(&Ostrel::copy_report); });
-    windows_once_action_ = new QAction(WINDOWS_ONCE_ACTION, this);
+    windows_once_action_ = new QAction(windows_once_action(), this);
     set_object_name(windows_once_action_, QStringLiteral("windows_once"));
     connect(windows_once_action_, &QAction::triggered, this,
             [this] { run_handler(&Ostrel::action_restart_into_windows_once); });
-    fallback_fix_action_ = new QAction(FALLBACK_FIX_ACTION, this);
+    fallback_fix_action_ = new QAction(fallback_fix_action(), this);
     set_object_name(fallback_fix_action_, QStringLiteral("fallback_fix"));
     connect(fallback_fix_action_, &QAction::triggered, this,
             [this] { run_handler(&Ostrel::action_fallback_loader_fix); });
-    dead_entries_action_ = new QAction(DEAD_ENTRIES_ACTION, this);
+    dead_entries_action_ = new QAction(dead_entries_action(), this);
     set_object_name(dead_entries_action_, QStringLiteral("dead_entries"));
     connect(dead_entries_action_, &QAction::triggered, this,
             [this] { run_handler(&Ostrel::action_remove_dead_entries); });

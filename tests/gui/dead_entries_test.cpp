@@ -56,7 +56,7 @@ TEST(DeadEntries, RunsExactlyTheConfirmedCommandsThroughOnePkexec)
     ASSERT_EQ(answers.seen().size(), 1);
     const SeenDialog &confirmation = answers.seen()[0];
     EXPECT_EQ(confirmation.kind, QStringLiteral("question"));
-    EXPECT_EQ(confirmation.title, DEAD_ENTRIES_TITLE);
+    EXPECT_EQ(confirmation.title, dead_entries_title());
     const QList<QStringList> elevated = m.calls_of(QStringLiteral("pkexec"));
     ASSERT_EQ(elevated.size(), 1);
     const ElevatedCommands chain = elevated_commands(elevated.first());
@@ -94,7 +94,7 @@ TEST(DeadEntries, NoRunsNothing)
     ASSERT_TRUE(wait_until([&answers] { return answers.all_used(); }));
     settle();
     ASSERT_EQ(answers.seen().size(), 1);
-    EXPECT_EQ(answers.seen()[0].title, DEAD_ENTRIES_TITLE);
+    EXPECT_EQ(answers.seen()[0].title, dead_entries_title());
     EXPECT_TRUE(m.calls_of(QStringLiteral("pkexec")).isEmpty());
     EXPECT_TRUE(changing_calls(m).isEmpty());
 }

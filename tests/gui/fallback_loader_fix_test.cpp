@@ -46,7 +46,7 @@ TEST(FallbackLoaderFix, AskedForItCopiesMintsLoaderInAndKeepsWhatWasThere)
         ASSERT_TRUE(wait_idle(window));
         ASSERT_EQ(answers.seen().size(), 1);
         const SeenDialog &confirmation = answers.seen()[0];
-        EXPECT_EQ(confirmation.title, FALLBACK_FIX_TITLE);
+        EXPECT_EQ(confirmation.title, fallback_fix_title());
         EXPECT_TRUE(confirmation.text.startsWith(
             QStringLiteral("This will run:\n\n  • Install Mint's loader as the ESP's fallback loader") +
             SCRIPT_IN_DETAILS_SUFFIX + QStringLiteral("\n\nYou asked for Mint's loader as the fallback loader.")))

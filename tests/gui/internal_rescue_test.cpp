@@ -149,7 +149,7 @@ TEST_F(InternalRescue, FromTheUsbMintTheConfirmedCommandsRunInsideTheInternalMin
     ASSERT_EQ(answers.seen().size(), 1);
     const SeenDialog &confirmation = answers.seen()[0];
     EXPECT_EQ(confirmation.kind, QStringLiteral("question"));
-    EXPECT_EQ(confirmation.title, RESCUE_TITLE);
+    EXPECT_EQ(confirmation.title, rescue_title());
     EXPECT_TRUE(confirmation.text.contains(QStringLiteral(
         "You are running the system on /dev/sdb2 (usb), not the internal Mint. This repairs the internal Mint from "
         "here:\n\n    /dev/sda2 -- ext4 (sata)\n\n")))
@@ -210,7 +210,7 @@ TEST_F(InternalRescue, SeveralSystemsAreOfferedLargestFirstAndTheChosenOneIsRepa
     press_four(window);
     ASSERT_EQ(answers.seen().size(), 2);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("input"));
-    EXPECT_EQ(answers.seen()[0].title, RESCUE_PICK_TITLE);
+    EXPECT_EQ(answers.seen()[0].title, rescue_pick_title());
     EXPECT_EQ(answers.seen()[0].text, rescue_pick_prompt());
     EXPECT_TRUE(
         answers.seen()[1].text.contains(QStringLiteral("  $ mount /dev/mapper/vgmint-root ") + r + QLatin1Char('\n')))
@@ -328,7 +328,7 @@ TEST_F(InternalRescue, ALiveSessionIsOutsideTooAndItsOwnGrubIsNeverInstalled)
         answers.press(QMessageBox::No);
         press_four(window);
         ASSERT_EQ(answers.seen().size(), 1);
-        EXPECT_EQ(answers.seen()[0].title, RESCUE_TITLE);
+        EXPECT_EQ(answers.seen()[0].title, rescue_title());
         EXPECT_TRUE(answers.seen()[0].text.startsWith(QStringLiteral("This will run:\n\n  $ mkdir -p ") + r +
                                                       QStringLiteral("\n  $ mount /dev/sda2 ") + r + QLatin1Char('\n')))
             << answers.seen()[0].text.toStdString();

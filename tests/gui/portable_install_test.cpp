@@ -208,7 +208,7 @@ QString install_dialog_text(const QString &esp_dev, const std::optional<QString>
 {
     return QStringLiteral(
                "This will run:\n\n  $ grub-install --efi-directory=/boot/efi --removable\n  $ update-grub\n  • ") +
-           GRUB_ANSWERS_DESCRIPTION +
+           grub_answers_description() +
            QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\""
                           "\n  $ efibootmgr -o 0001,0000,2001\n\nDetected setup:\n    Running system:  /dev/sdb2  "
                           "(usb)\n    ESP partition:   ") +
@@ -224,7 +224,7 @@ QString install_dialog_text(const QString &esp_dev, const std::optional<QString>
 
 QString install_dialog_details(const std::optional<QString> &esp_by_id = USB_ESP_BY_ID)
 {
-    return GRUB_ANSWERS_DESCRIPTION + QStringLiteral(":\n\n  $ ") + render_argv(grub_answers_step(esp_by_id).argv) +
+    return grub_answers_description() + QStringLiteral(":\n\n  $ ") + render_argv(grub_answers_step(esp_by_id).argv) +
            QLatin1Char('\n');
 }
 
@@ -363,7 +363,7 @@ TEST_P(UsbSystem, FailedInstallSkipsTheRestore)
     Ostrel window(m.machine(GetParam()));
     // Through pkexec the restore is part of the chain's header, and the one
     // failed status cannot say which command failed.
-    const QString last = as_root() ? ERROR_NOTICE : ERROR_NOTICE + RESTORE_UNCLEAR_TEXT;
+    const QString last = as_root() ? ERROR_NOTICE : ERROR_NOTICE + restore_unclear_text();
     const QString logged = install(window, last);
     EXPECT_TRUE(logged.endsWith(last)) << qPrintable(logged);
     // As root the log says that the restore was left out, and why.
@@ -671,12 +671,12 @@ TEST(PortableInstallLayouts, SeesTheDisksUnderAStackedRoot)
                         "    ESP partition:   /dev/sdb1  (usb)\n")},
         {"mmc-238", "/dev/mmcblk0p1", "/dev/mmcblk0", "mmc", QStringLiteral("Install portable GRUB (--removable)"),
          QStringLiteral("    Running system:  /dev/mmcblk0p2  (mmc)\n    ESP partition:   /dev/mmcblk0p1  (mmc)\n")},
-        {"virtio-239", "/dev/vda1", "/dev/vda", "virtio", WRONG_SYSTEM_TITLE,
+        {"virtio-239", "/dev/vda1", "/dev/vda", "virtio", wrong_system_title(),
          QStringLiteral("You are currently booted from an INTERNAL drive (/dev/vda2, virtio).")},
-        {"luks", "/dev/sdb1", "/dev/sdb", "sata", WRONG_SYSTEM_TITLE,
+        {"luks", "/dev/sdb1", "/dev/sdb", "sata", wrong_system_title(),
          QStringLiteral("You are currently booted from an INTERNAL drive (/dev/mapper/capcrypt on /dev/sdb2, sata).")},
         // The volume group reaches a USB disk, yet neither of its disks holds a FAT partition.
-        {"lvm-span", "/dev/sdf1", "/dev/sdf", "sata", NO_EXTERNAL_ESP_TITLE,
+        {"lvm-span", "/dev/sdf1", "/dev/sdf", "sata", no_external_esp_title(),
          QStringLiteral("this system's EFI partition is on an INTERNAL drive (/dev/sdf1), and no FAT32 partition "
                         "exists on the external drive")},
     };
@@ -764,7 +764,7 @@ TEST_P(PortableInstall, AWarningToActOnKeepsTheWindowOpenLikeAFailure)
     EXPECT_TRUE(window.isVisible());
     const QString log = log_text(window);
     EXPECT_TRUE(log.contains(OK_NOTICE)) << log.toStdString();
-    EXPECT_TRUE(log.contains(GRUB_ANSWERS_FAILED_TEXT));
+    EXPECT_TRUE(log.contains(grub_answers_failed_text()));
     EXPECT_TRUE(log.endsWith(stayed_open_note(StayReason::Warning))) << log.toStdString();
     ASSERT_EQ(answers.seen().size(), 3);
     EXPECT_EQ(answers.seen()[2].kind, QStringLiteral("warning"));

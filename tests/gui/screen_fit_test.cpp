@@ -135,7 +135,7 @@ TEST(ScreenFit, ConfirmationsKeepYesAndNoOnTheScreen)
                                 {QStringLiteral("/dev/nvme0n1p1"), QStringLiteral("nvme")}),
          true},
         // A short confirmation keeps the message box's own layout.
-        {"3 rebuild menu", menu_rebuild_sequence(), MENU_REBUILD_TIP, false},
+        {"3 rebuild menu", menu_rebuild_sequence(), menu_rebuild_tip(), false},
     };
     ScenarioMachine m;
     m.use();

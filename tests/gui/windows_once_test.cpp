@@ -41,10 +41,10 @@ TEST(WindowsOnce, SetsBootNextToWindowsConfirmedThenOffersTheRestart)
 
         ASSERT_EQ(answers.seen().size(), 2);
         const FirmwareEntry windows{QStringLiteral("0006"), true, QStringLiteral("Windows Boot Manager"), {}, {}};
-        EXPECT_EQ(answers.seen()[0].title, WINDOWS_ONCE_TITLE);
+        EXPECT_EQ(answers.seen()[0].title, windows_once_title());
         EXPECT_EQ(answers.seen()[0].text, QStringLiteral("This will run:\n\n  $ efibootmgr -n 0006\n\n") +
                                               windows_once_explanation(windows) + QStringLiteral("\n\nProceed?"));
-        EXPECT_EQ(answers.seen()[1].title, RESTART_NOW_TITLE);
+        EXPECT_EQ(answers.seen()[1].title, restart_now_title());
         EXPECT_EQ(answers.seen()[1].text, restart_now_question(windows));
         EXPECT_EQ(m.calls_of(QStringLiteral("pkexec")),
                   (QList<QStringList>{chain_call(m, {{"efibootmgr", "-n", "0006"}})}));

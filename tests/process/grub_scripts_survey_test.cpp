@@ -352,7 +352,7 @@ TEST_F(StubDpkg, MissingDpkgRefusesRatherThanCallingEveryScriptForeign)
 {
     m.write_file(QStringLiteral("/etc/grub.d/10_linux"), "#!/bin/sh\n");
     EXPECT_FALSE(unowned_paths(TWELVE).has_value());
-    EXPECT_EQ(survey_grub_scripts(m.root_path(QStringLiteral("/etc/grub.d"))).refusal, DEEP_CLEAN_NO_DPKG_MESSAGE);
+    EXPECT_EQ(survey_grub_scripts(m.root_path(QStringLiteral("/etc/grub.d"))).refusal, deep_clean_no_dpkg_message());
 
     // Nothing to ask about: dpkg is not needed.
     m.make_dir(QStringLiteral("/empty/etc/grub.d"));
