@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "guards/bitlocker_warning.h"
-
 #include "probe/efi_variable_file.h"
 #include "probe/secure_boot_variable.h"
 
