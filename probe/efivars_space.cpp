@@ -32,10 +32,12 @@ EfivarsSurvey survey_efivars(const QString &root)
     EfivarsSurvey survey;
     const QString dir = root + EFIVARS_DIR;
     if (!QFileInfo(dir).isDir()) {
+        //: %1 is the folder of the firmware's variables, /sys/firmware/efi/efivars
         survey.unreadable = QCoreApplication::translate("EfivarsSpace", "%1 does not exist").arg(EFIVARS_DIR);
         return survey;
     }
     if (::access(QFile::encodeName(dir).constData(), R_OK | X_OK) != 0) {
+        //: %1 is the folder of the firmware's variables, /sys/firmware/efi/efivars
         survey.unreadable = QCoreApplication::translate("EfivarsSpace", "%1 cannot be listed").arg(EFIVARS_DIR);
         return survey;
     }

@@ -58,10 +58,11 @@ void source_file(GrubDefaults &defaults, const GrubDefaultsFile &file)
             // A command can set anything, and an if or a return can skip the
             // lines after it: nothing after it in this file can be trusted.
             //: %1 is "line 3 of /etc/default/grub", %2 that line
-            const QString why =
-                line.continues ? QCoreApplication::translate("GrubDefaults", "%1 goes on over the lines after it: %2")
-                               //: %1 is "line 3 of /etc/default/grub", %2 that line
-                               : QCoreApplication::translate("GrubDefaults", "%1 is not a plain setting: %2");
+            const QString goes_on =
+                QCoreApplication::translate("GrubDefaults", "%1 goes on over the lines after it: %2");
+            //: %1 is "line 3 of /etc/default/grub", %2 that line
+            const QString not_plain = QCoreApplication::translate("GrubDefaults", "%1 is not a plain setting: %2");
+            const QString why = line.continues ? goes_on : not_plain;
             for (const Key &key : KEYS)
                 make_unknown(defaults.*key.setting, why.arg(line_of(i, file.path), lines.at(i).trimmed()));
             return;

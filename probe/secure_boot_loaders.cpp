@@ -60,6 +60,7 @@ SbatLevelReading read_sbat_level(const QString &root)
     const EfiVariableFile variable =
         read_efi_variable_file(root + QLatin1String(SBAT_LEVEL_VARIABLE), SBAT_LEVEL_LIMIT);
     if (!variable.exists)
+        //: %1 is the firmware variable SbatLevelRT
         return {std::nullopt,
                 QCoreApplication::translate("SecureBootLoaders",
                                             "the firmware has no %1 variable, which shim sets as it starts")
