@@ -12,11 +12,13 @@ QList<LogLine> startup_messages(bool is_root, bool uefi, const std::function<boo
                           QStringLiteral("\n\n"),
                       QStringLiteral("meta")});
     if (!uefi)
-        lines.append({QCoreApplication::translate("StartupMessages",
-                                                  "WARNING: /sys/firmware/efi not found — this system appears to be\n"
-                                                  "booted in legacy BIOS mode, but this tool assumes UEFI.") +
-                          QStringLiteral("\n\n"),
-                      QStringLiteral("warn")});
+        //: %1 is the folder /sys/firmware/efi
+        lines.append(
+            {QCoreApplication::translate("StartupMessages", "WARNING: %1 not found — this system appears to be\n"
+                                                            "booted in legacy BIOS mode, but this tool assumes UEFI.")
+                     .arg(QStringLiteral("/sys/firmware/efi")) +
+                 QStringLiteral("\n\n"),
+             QStringLiteral("warn")});
     for (const char *tool : {"grub-install", "update-grub", "efibootmgr", "lsblk"}) {
         if (!tool_found(QLatin1String(tool)))
             //: %1 is a program such as grub-install

@@ -123,6 +123,8 @@ QString done_error_notice()
 
 QString no_pkexec_message()
 {
+    //: %1 is the package policykit-1
     return QCoreApplication::translate("PrivilegedPlan", "pkexec is not installed and you are not root.\nEither "
-                                                         "install policykit-1 or launch this tool with sudo.");
+                                                         "install %1 or launch this tool with sudo.")
+        .arg(QStringLiteral("policykit-1"));
 }

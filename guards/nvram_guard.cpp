@@ -59,14 +59,14 @@ QString dumps_refusal(const EfivarsSurvey &survey)
 
 QString short_room_refusal(qint64 free_bytes)
 {
-    //: %1 is the free room, such as "12.0 KiB", %2 the risk of a rewrite
+    //: %1 is the free room, such as "12.0 KiB", %2 the risk of a rewrite, %3 the program efibootmgr,
+    //: %4 its command that deletes the entry numbered XXXX
     return QCoreApplication::translate(
                "NvramGuard",
                "The firmware reports only %1 free in its NVRAM. %2\n\nMake room first: delete the firmware entries "
-               "you no longer use (efibootmgr lists them; as root, efibootmgr -b XXXX -B deletes entry XXXX), "
-               "restart the computer so that the firmware frees their space, then press this button again.\n\n"
-               "Nothing was changed.")
-        .arg(kib(free_bytes), rewrite_risk());
+               "you no longer use (%3 lists them; as root, %4 deletes entry XXXX), restart the computer so that the "
+               "firmware frees their space, then press this button again.\n\nNothing was changed.")
+        .arg(kib(free_bytes), rewrite_risk(), QStringLiteral("efibootmgr"), QStringLiteral("efibootmgr -b XXXX -B"));
 }
 
 } // namespace
