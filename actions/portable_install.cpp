@@ -107,7 +107,7 @@ void Ostrel::report_restore(const PortableInstallOutcome &outcome, const NvramSn
         if (!outcome.install_ok)
             return;
         if (snapshot.boot_order && !snapshot.boot_order->isEmpty())
-            log_attention(NO_UBUNTU_ENTRY_WARNING);
+            log_attention(no_ubuntu_entry_warning());
         else
             log_attention(no_snapshot_warning());
         return;
@@ -123,7 +123,7 @@ void Ostrel::report_restore(const PortableInstallOutcome &outcome, const NvramSn
         log_attention(restore_failed_text(outcome.code), QStringLiteral("err"));
         return;
     case Restore::NotFound:
-        log_attention(EFIBOOTMGR_NOT_FOUND, QStringLiteral("err"));
+        log_attention(efibootmgr_not_found_text(), QStringLiteral("err"));
         return;
     case Restore::PasswordRefused:
         log_attention(password_refused_text(outcome.code), QStringLiteral("err"));

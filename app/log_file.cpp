@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -25,10 +26,15 @@ QString refusal_of_existing(int dir_fd, const QByteArray &name)
     if (::fstatat(dir_fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? QString() : errno_reason();
     if (S_ISLNK(info.st_mode))
-        return QStringLiteral("%1 is a symbolic link; Ostrel does not write through one. Choose another name.")
+        //: %1 is a file's name
+        return QCoreApplication::translate("LogFile",
+                                           "%1 is a symbolic link; Ostrel does not write through one. Choose another "
+                                           "name.")
             .arg(QFile::decodeName(name));
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("%1 is not a regular file. Choose another name.").arg(QFile::decodeName(name));
+        //: %1 is a file's name
+        return QCoreApplication::translate("LogFile", "%1 is not a regular file. Choose another name.")
+            .arg(QFile::decodeName(name));
     return {};
 }
 
@@ -62,6 +68,23 @@ QString write_all(int fd, const QByteArray &bytes)
 
 } // namespace
 
+QString save_log_action_text()
+{
+    return QCoreApplication::translate("LogFile", "Save log…");
+}
+
+QString save_log_dialog_title()
+{
+    return QCoreApplication::translate("LogFile", "Save log");
+}
+
+QString save_log_filter()
+{
+    // The patterns are the dialog's own syntax; only the names of the file types are words.
+    return QCoreApplication::translate("LogFile", "Text files") + QStringLiteral(" (*.txt);;") +
+           QCoreApplication::translate("LogFile", "All files") + QStringLiteral(" (*)");
+}
+
 QString log_file_name(const QDateTime &when)
 {
     return QStringLiteral("ostrel-log-%1.txt").arg(when.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
@@ -69,7 +92,8 @@ QString log_file_name(const QDateTime &when)
 
 QString save_log_failed_text(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Could not save the log to %1:\n%2").arg(path, reason);
+    //: %1 is a file, %2 why it could not be written
+    return QCoreApplication::translate("LogFile", "Could not save the log to %1:\n%2").arg(path, reason);
 }
 
 // QSaveFile resolves a symbolic link at the path and replaces the link's
@@ -83,7 +107,7 @@ QString write_text_file_atomically(const QString &path, const QString &text)
     const QByteArray dir = QFile::encodeName(info.path());
     const QByteArray name = QFile::encodeName(info.fileName());
     if (name.isEmpty())
-        return QStringLiteral("no file name was given");
+        return QCoreApplication::translate("LogFile", "no file name was given");
     const int dir_fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_fd < 0)
         return errno_reason();

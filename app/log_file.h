@@ -5,9 +5,10 @@
 
 // Saving the log view's text to a file the user picks.
 
-inline const QString SAVE_LOG_ACTION = QStringLiteral("Save log\u2026");
-inline const QString SAVE_LOG_DIALOG_TITLE = QStringLiteral("Save log");
-inline const QString SAVE_LOG_FILTER = QStringLiteral("Text files (*.txt);;All files (*)");
+QString save_log_action_text();
+QString save_log_dialog_title();
+// The save dialog's file-type filter.
+QString save_log_filter();
 
 // "ostrel-log-2026-12-15-141503.txt": sorts by time, and has no characters
 // that a file system or a shell would trip on.

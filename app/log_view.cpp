@@ -42,7 +42,7 @@ void Ostrel::clear_log()
 void Ostrel::save_log()
 {
     const QString proposed = QDir::home().filePath(log_file_name(QDateTime::currentDateTime()));
-    const QString path = QFileDialog::getSaveFileName(this, SAVE_LOG_DIALOG_TITLE, proposed, SAVE_LOG_FILTER);
+    const QString path = QFileDialog::getSaveFileName(this, save_log_dialog_title(), proposed, save_log_filter());
     if (path.isEmpty())
         return;
     // The text as it is now: lines that arrived while the dialog was open are in it.

@@ -22,6 +22,7 @@
 #include "actions/deep_clean_plan.h"
 #include "actions/fallback_loader_fix_plan.h"
 #include "actions/internal_repair_plan.h"
+#include "actions/portable_install_plan.h"
 #include "actions/windows_once_plan.h"
 #include "app/danger_colour.h"
 #include "app/fitted_message_box.h"
@@ -175,7 +176,7 @@ void Ostrel::_build_ui()
     // One style sheet for the panel: button texts aligned left.
     left->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; }"));
 
-    auto *heading = new QLabel(QStringLiteral("Actions"));
+    auto *heading = new QLabel(tr("Actions"));
     set_object_name(heading, QStringLiteral("heading"));
     QFont heading_font(QApplication::font().family(), 11);
     heading_font.setBold(true);
@@ -183,24 +184,24 @@ void Ostrel::_build_ui()
     heading->setAlignment(Qt::AlignLeft);
     add_with_margins(actions_layout_, heading, 0, 6);
 
-    btn(QStringLiteral("1. Diagnose (safe, read-only)"), &Ostrel::action_diagnose);
-    btn(QStringLiteral("2. Show boot menu entries (grub.cfg)"), &Ostrel::action_show_menu);
-    btn(QStringLiteral("3. Rebuild boot menu (update-grub)"), &Ostrel::action_update_grub);
+    btn(tr("1. Diagnose (safe, read-only)"), &Ostrel::action_diagnose);
+    btn(tr("2. Show boot menu entries (grub.cfg)"), &Ostrel::action_show_menu);
+    btn(tr("3. Rebuild boot menu (update-grub)"), &Ostrel::action_update_grub);
     btn(reinstall_internal_button(), &Ostrel::action_reinstall_internal, true);
-    btn(QStringLiteral("5. Make external drive self-booting"), &Ostrel::action_install_removable, true);
-    btn(QStringLiteral("6. Change UEFI boot order"), &Ostrel::action_boot_order, true);
+    btn(portable_install_button(), &Ostrel::action_install_removable, true);
+    btn(tr("6. Change UEFI boot order"), &Ostrel::action_boot_order, true);
     btn(deep_clean_button(), &Ostrel::action_deep_clean, true);
-    btn(QStringLiteral("8. Post-upgrade GRUB repair"), &Ostrel::action_post_upgrade, true);
+    btn(post_upgrade_button(), &Ostrel::action_post_upgrade, true);
 
     actions_layout_->addWidget(new QLabel(QString()));
 
-    auto *clear = new QPushButton(QStringLiteral("Clear log"));
+    auto *clear = new QPushButton(tr("Clear log"));
     set_object_name(clear, QStringLiteral("clear_log"));
     connect(clear, &QPushButton::clicked, this, &Ostrel::clear_log);
     add_with_margins(actions_layout_, clear, 3, 3);
 
-    auto *note = new QLabel(
-        QStringLiteral("Red actions modify the system.\nEach one shows its command and\nasks for confirmation first."));
+    auto *note =
+        new QLabel(tr("Red actions modify the system.\nEach one shows its command and\nasks for confirmation first."));
     set_object_name(note, QStringLiteral("note"));
     note->setAlignment(Qt::AlignLeft);
     note->setStyleSheet(QStringLiteral("color: #555;"));
@@ -223,7 +224,7 @@ void Ostrel::_build_ui()
     }
     logbox_->setPalette(page);
 
-    save_log_action_ = new QAction(SAVE_LOG_ACTION, this);
+    save_log_action_ = new QAction(save_log_action_text(), this);
     set_object_name(save_log_action_, QStringLiteral("save_log"));
     save_log_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     save_log_action_->setShortcutContext(Qt::WindowShortcut);

@@ -63,7 +63,7 @@ void Ostrel::stay_open_after_failure()
         const QString dir = unattended_log_dir(qEnvironmentVariable("XDG_STATE_HOME"), QDir::homePath());
         saved_log = QDir(dir).filePath(log_file_name(QDateTime::currentDateTime()));
         if (!QDir().mkpath(dir))
-            save_error = QStringLiteral("cannot create the folder");
+            save_error = tr("cannot create the folder");
         else
             save_error = write_text_file_atomically(saved_log, logbox_->toPlainText() + stayed_open_note(reason));
         std::fputs(stayed_open_stderr_line(saved_log, save_error, reason).toLocal8Bit().constData(), stderr);
@@ -92,8 +92,8 @@ void Ostrel::closeEvent(QCloseEvent *event)
     FittedMessageBox box(QMessageBox::Warning, APP_TITLE, close_while_running_text(running), QMessageBox::NoButton,
                          this);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *keep_open = box.addButton(KEEP_OPEN_BUTTON, QMessageBox::ActionRole);
-    QPushButton *close_later = box.addButton(CLOSE_WHEN_DONE_BUTTON, QMessageBox::ActionRole);
+    QPushButton *keep_open = box.addButton(keep_open_button(), QMessageBox::ActionRole);
+    QPushButton *close_later = box.addButton(close_when_done_button(), QMessageBox::ActionRole);
     box.setDefaultButton(keep_open);
     box.setEscapeButton(keep_open);
     box.exec();

@@ -69,5 +69,5 @@ void append_bitlocker_findings(QList<LogLine> &lines, const MachineFacts &facts)
                        "Windows ask for its BitLocker recovery key at the next start. → before pressing them, have the "
                        "recovery key at hand and suspend BitLocker in Windows (%3).")
             .arg(joined_names(short_names(*scan.partitions)), one ? QStringLiteral("is") : QStringLiteral("are"),
-                 SUSPEND_BITLOCKER_HOW)));
+                 suspend_bitlocker_how())));
 }

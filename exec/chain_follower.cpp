@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <QCoreApplication>
+
 #include "exec/chain_protocol.h"
 #include "exec/runner_messages.h"
 #include "exec/sequence_worker.h"
@@ -161,7 +163,10 @@ void SequenceWorker::run_chained(SequenceReport &report) const
     argv << chain_arguments(plan);
     const ProcessResult chain = run_process(argv, options);
     if (chain.outcome == ProcessResult::Outcome::NotFound || chain.outcome == ProcessResult::Outcome::StartFailed) {
-        const QString reason = chain.failure.isEmpty() ? chain_program + QStringLiteral(" is missing") : chain.failure;
+        const QString reason = chain.failure.isEmpty()
+                                   //: %1 is the path of Ostrel's command runner
+                                   ? QCoreApplication::translate("ChainFollower", "%1 is missing").arg(chain_program)
+                                   : chain.failure;
         log(worker_failed_message(reason), ERR_TAG);
         report.all_ok = false;
         return;

@@ -98,6 +98,7 @@ std::optional<ChainPlan> parse_chain_arguments(const QStringList &args)
     return plan;
 }
 
+// Said by ostrel-chain, which runs as root with no translator: not marked for translation.
 QString chain_time_limits_problem(const QStringList &args)
 {
     const std::optional<qint64> timeout = non_negative(args.value(0));

@@ -1,5 +1,7 @@
 #include "exec/output_lines.h"
 
+#include <QCoreApplication>
+
 #include "exec/text_decode.h"
 
 QString OutputLines::take(const QByteArray &bytes)
@@ -45,9 +47,18 @@ QString OutputLines::finish()
 
 QString output_dropped_message(qint64 dropped_bytes, bool standard_error)
 {
-    return QStringLiteral("\n[%1 more bytes of standard %2 were not shown: Ostrel keeps the first %3 MiB of each "
-                          "command's output.]\n")
-        .arg(dropped_bytes)
-        .arg(standard_error ? QStringLiteral("error") : QStringLiteral("output"))
-        .arg(OutputLines::LIMIT / (1024 * 1024));
+    const QString bytes = QString::number(dropped_bytes);
+    const QString limit = QString::number(OutputLines::LIMIT / (1024 * 1024));
+    //: %1 is a number of bytes, %2 a number of MiB
+    const QString text =
+        standard_error ? QCoreApplication::translate("OutputLines", "[%1 more bytes of standard error were not "
+                                                                    "shown: Ostrel keeps the first %2 MiB of each "
+                                                                    "command's output.]")
+                             .arg(bytes, limit)
+                       //: %1 is a number of bytes, %2 a number of MiB
+                       : QCoreApplication::translate("OutputLines", "[%1 more bytes of standard output were not "
+                                                                    "shown: Ostrel keeps the first %2 MiB of each "
+                                                                    "command's output.]")
+                             .arg(bytes, limit);
+    return QLatin1Char('\n') + text + QLatin1Char('\n');
 }

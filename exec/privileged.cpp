@@ -27,8 +27,8 @@ bool Ostrel::confirm(const QString &title, const CommandSequence &commands, cons
         box.setDetailedText(confirmation.details);
     // One role for both keeps them in the order added, Yes then No, whatever
     // order the desktop's button layout would give the standard Yes and No.
-    QPushButton *yes = box.addButton(QStringLiteral("Yes"), QMessageBox::ActionRole);
-    QPushButton *no = box.addButton(QStringLiteral("No"), QMessageBox::ActionRole);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::ActionRole);
+    QPushButton *no = box.addButton(tr("No"), QMessageBox::ActionRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -38,9 +38,9 @@ bool Ostrel::confirm(const QString &title, const CommandSequence &commands, cons
 void Ostrel::announce_done(bool all_ok)
 {
     if (all_ok)
-        log(DONE_OK_NOTICE, QStringLiteral("done"));
+        log(done_ok_notice(), QStringLiteral("done"));
     else
-        log(DONE_ERROR_NOTICE, QStringLiteral("err"));
+        log(done_error_notice(), QStringLiteral("err"));
 }
 
 void Ostrel::run_privileged(const CommandSequence &commands, OnDone on_done)
@@ -58,7 +58,7 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
     const QString &pkexec = machine_.pkexec;
     const Elevation route = choose_elevation(is_root, !is_root && is_executable_file(pkexec));
     if (route == Elevation::Unavailable) {
-        show_error(APP_TITLE, NO_PKEXEC_MESSAGE);
+        show_error(APP_TITLE, no_pkexec_message());
         return;
     }
     bool started = false;

@@ -1,5 +1,7 @@
 #include "exec/privileged_plan.h"
 
+#include <QCoreApplication>
+
 #include "exec/chain_protocol.h"
 #include "exec/output_lines.h"
 #include "exec/shell_quote.h"
@@ -11,7 +13,9 @@ QString pkexec_description(const CommandSequence &commands)
     QStringList descriptions;
     for (const CommandStep &step : commands)
         descriptions << step.description;
-    return QStringLiteral("As root (pkexec): ") + descriptions.join(QStringLiteral("; "));
+    //: A step's description: %1 lists what the steps do, separated by semicolons
+    return QCoreApplication::translate("PrivilegedPlan", "As root (pkexec): %1")
+        .arg(descriptions.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -25,13 +29,22 @@ QString command_line(const QStringList &argv)
 
 QString text_of(const QStringList &lines, const QString &extra)
 {
-    QString text = QStringLiteral("This will run:\n\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QString text = QCoreApplication::translate("PrivilegedPlan", "This will run:") + QStringLiteral("\n\n") +
+                   lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!extra.isEmpty())
         text += QLatin1Char('\n') + extra + QLatin1Char('\n');
-    return text + QStringLiteral("\nProceed?");
+    return text + QLatin1Char('\n') + QCoreApplication::translate("PrivilegedPlan", "Proceed?");
 }
 
 } // namespace
+
+QString script_in_details_suffix()
+{
+    //: Follows a step's description in the list of what will run; "Show Details…" is the button of the message box
+    //: that shows the script
+    return QCoreApplication::translate("PrivilegedPlan",
+                                       " -- a script of Ostrel's own, shown exactly under \"Show Details…\"");
+}
 
 QString confirmation_text(const QList<QStringList> &argv_list, const QString &extra)
 {
@@ -50,7 +63,7 @@ Confirmation confirmation_of(const CommandSequence &commands, const QString &ext
             lines << command_line(step.argv);
             continue;
         }
-        lines << QStringLiteral("  • ") + step.description + SCRIPT_IN_DETAILS_SUFFIX;
+        lines << QStringLiteral("  • ") + step.description + script_in_details_suffix();
         details << step.description + QStringLiteral(":\n\n") + command_line(step.argv) + QLatin1Char('\n');
     }
     return {text_of(lines, extra), details.join(QLatin1Char('\n'))};
@@ -80,7 +93,38 @@ CommandStep pkexec_chain_step(const CommandSequence &commands, const QString &ch
 
 QString chain_missing_message(const QString &chain_program)
 {
-    return QStringLiteral("Ostrel's command runner is missing or cannot be run:\n    %1\n\nWithout it a closed window "
-                          "could stop a repair half-way, so nothing was run. Reinstall Ostrel.")
+    //: %1 is the path of Ostrel's command runner
+    return QCoreApplication::translate("PrivilegedPlan",
+                                       "Ostrel's command runner is missing or cannot be run:\n    %1\n\nWithout it a "
+                                       "closed window could stop a repair half-way, so nothing was run. Reinstall "
+                                       "Ostrel.")
         .arg(chain_program);
+}
+
+// The "[ OK ]" and "[ !! ]" marks are the log's own, the same in every language.
+QString done_ok_notice()
+{
+    //: %1 is the mark "[ OK ]"
+    return QLatin1Char('\n') +
+           QCoreApplication::translate("PrivilegedPlan", "%1 Changes written, process complete.")
+               .arg(QStringLiteral("[ OK ]")) +
+           QStringLiteral("\n\n");
+}
+
+QString done_error_notice()
+{
+    //: %1 is the mark "[ !! ]"
+    return QLatin1Char('\n') +
+           QCoreApplication::translate("PrivilegedPlan",
+                                       "%1 Finished, but with errors -- review the log above before rebooting.")
+               .arg(QStringLiteral("[ !! ]")) +
+           QStringLiteral("\n\n");
+}
+
+QString no_pkexec_message()
+{
+    //: %1 is the package policykit-1
+    return QCoreApplication::translate("PrivilegedPlan", "pkexec is not installed and you are not root.\nEither "
+                                                         "install %1 or launch this tool with sudo.")
+        .arg(QStringLiteral("policykit-1"));
 }

@@ -16,8 +16,7 @@ QString confirmation_text(const QList<QStringList> &argv_list, const QString &ex
 // The same for a sequence, whose steps marked script_in_details are named in
 // the text by their description and shown exactly, "  $ " lines as in the
 // text, in the details ("Show Details…"); `details` is empty without them.
-inline const QString SCRIPT_IN_DETAILS_SUFFIX =
-    QStringLiteral(" -- a script of Ostrel's own, shown exactly under \"Show Details…\"");
+QString script_in_details_suffix();
 
 struct Confirmation {
     QString text;
@@ -55,8 +54,7 @@ CommandStep pkexec_chain_step(const CommandSequence &commands, const QString &ch
 // As root: the sequence is run by our chain runner, which this path names.
 QString chain_missing_message(const QString &chain_program);
 
-inline const QString DONE_OK_NOTICE = QStringLiteral("\n[ OK ] Changes written, process complete.\n\n");
-inline const QString DONE_ERROR_NOTICE =
-    QStringLiteral("\n[ !! ] Finished, but with errors -- review the log above before rebooting.\n\n");
-inline const QString NO_PKEXEC_MESSAGE = QStringLiteral(
-    "pkexec is not installed and you are not root.\nEither install policykit-1 or launch this tool with sudo.");
+// What the log says when a changing sequence has ended.
+QString done_ok_notice();
+QString done_error_notice();
+QString no_pkexec_message();

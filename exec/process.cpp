@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "exec/child_end.h"
 #include "exec/child_spawn.h"
@@ -179,8 +180,11 @@ private:
         if (!wait_for_child(Clock::now() + *options_.patience)) {
             ProcessResult result = finished();
             result.outcome = ProcessResult::Outcome::Abandoned;
-            result.failure = QStringLiteral("still running %1 ms after its deadline; left running, not stopped")
-                                 .arg(options_.patience->count());
+            //: %1 is a number of milliseconds
+            result.failure =
+                QCoreApplication::translate("Process",
+                                            "still running %1 ms after its deadline; left running, not stopped")
+                    .arg(options_.patience->count());
             reap_in_background(pid_);
             return result;
         }
@@ -198,7 +202,9 @@ private:
         // after we have reported the time-out.
         if (send(-pid_, SIGKILL) != 0) {
             const int error = errno;
-            const QString failure = errno_text(QStringLiteral("cannot kill the timed-out child %1").arg(pid_), error);
+            const QString failure = errno_text(
+                //: %1 is a process id
+                QCoreApplication::translate("Process", "cannot kill the timed-out child %1").arg(pid_), error);
             if (options_.on_kill_refused) {
                 options_.on_kill_refused(failure);
                 wait_for_child(std::nullopt);
@@ -215,9 +221,11 @@ private:
         const Clock::time_point grace_end = Clock::now() + options_.kill_grace;
         if (!wait_for_child(grace_end) || !wait_for_group(grace_end)) {
             result.outcome = ProcessResult::Outcome::Stuck;
-            result.failure = QStringLiteral("the timed-out child %1 was killed but has not ended after %2 ms")
-                                 .arg(pid_)
-                                 .arg(options_.kill_grace.count());
+            //: %1 is a process id, %2 a number of milliseconds
+            result.failure =
+                QCoreApplication::translate("Process",
+                                            "the timed-out child %1 was killed but has not ended after %2 ms")
+                    .arg(QString::number(pid_), QString::number(options_.kill_grace.count()));
             if (!reaped_)
                 reap_in_background(pid_);
             return result;
@@ -242,7 +250,7 @@ ProcessResult run_process(const QStringList &argv, const ProcessOptions &options
 {
     ProcessResult result;
     if (argv.isEmpty()) {
-        result.failure = QStringLiteral("empty command");
+        result.failure = QCoreApplication::translate("Process", "empty command");
         return result;
     }
     const QString program = find_program(argv.front());
@@ -264,7 +272,7 @@ ProcessResult run_process(const QStringList &argv, const ProcessOptions &options
     ChildOutputs child_outputs;
     for (const OutputFile &file : outputs) {
         if (!file.fd.valid()) {
-            result.failure = errno_text(QStringLiteral("cannot create output files"), errno);
+            result.failure = errno_text(QCoreApplication::translate("Process", "cannot create output files"), errno);
             return result;
         }
         const int fd = file.pipe ? file.child_end.get() : file.fd.get();
@@ -279,7 +287,9 @@ ProcessResult run_process(const QStringList &argv, const ProcessOptions &options
         file.child_end.reset();
     if (child.error != 0) {
         // Found on PATH, so ENOENT here is a missing interpreter, not a missing tool.
-        result.failure = errno_text(QStringLiteral("cannot start ") + argv.front(), child.error);
+        result.failure = errno_text(
+            //: %1 is a program such as grub-install
+            QCoreApplication::translate("Process", "cannot start %1").arg(argv.front()), child.error);
         return result;
     }
     return ChildWatch(child.pid, std::move(outputs), options).run();

@@ -4,10 +4,15 @@
 #include <system_error>
 #include <thread>
 
+#include <QCoreApplication>
+
 #include "exec/runner_messages.h"
 #include "exec/sequence_worker.h"
 
-const QString Runner::ALREADY_RUNNING = QStringLiteral("A command is already running.");
+QString Runner::already_running_text()
+{
+    return QCoreApplication::translate("Runner", "A command is already running.");
+}
 
 Runner::Runner(RunnerHost &app) : app_(app), busy_(std::make_shared<std::atomic<bool>>(false)) {}
 
@@ -32,7 +37,7 @@ bool Runner::run_supervised(const QString &chain_program, const CommandSequence 
 bool Runner::start(const CommandSequence &commands, const QString &chain_program, OnReport on_report, Epilogue epilogue)
 {
     if (busy_->load()) {
-        app_.inform(ALREADY_RUNNING);
+        app_.inform(already_running_text());
         return false;
     }
     busy_->store(true);

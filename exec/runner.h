@@ -18,7 +18,7 @@
 class Runner {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{300'000};
-    static const QString ALREADY_RUNNING;
+    static QString already_running_text();
 
     explicit Runner(RunnerHost &app);
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include <QCoreApplication>
+
 #include "exec/chain_protocol.h"
 #include "exec/runner_messages.h"
 
@@ -52,7 +54,10 @@ bool SequenceWorker::ended(const CommandStep &step, ProcessResult::Outcome outco
         all_ok = false;
     switch (outcome) {
     case Outcome::NotFound:
-        log(QStringLiteral("Command not found: %1\n").arg(step.argv.value(0)), ERR_TAG);
+        //: %1 is a program such as grub-install
+        log(QCoreApplication::translate("SequenceWorker", "Command not found: %1").arg(step.argv.value(0)) +
+                QLatin1Char('\n'),
+            ERR_TAG);
         report.result = StepReport::Result::NotFound;
         return true;
     case Outcome::TimedOut:
@@ -77,7 +82,9 @@ bool SequenceWorker::ended(const CommandStep &step, ProcessResult::Outcome outco
     }
     if (left_running)
         log(left_running_message(), QStringLiteral("warn"));
-    log(QStringLiteral("[exit status %1]\n").arg(code), QStringLiteral("meta"));
+    //: Shown after each command's output; %1 is its exit status
+    log(QCoreApplication::translate("SequenceWorker", "[exit status %1]").arg(code) + QLatin1Char('\n'),
+        QStringLiteral("meta"));
     report.result = StepReport::Result::Exited;
     report.code = code;
     report.err = streams.err_text;
@@ -163,7 +170,7 @@ void SequenceWorker::run_epilogue() const
     } catch (const std::exception &failure) {
         log(epilogue_failed_message(QString::fromLocal8Bit(failure.what())), ERR_TAG);
     } catch (...) {
-        log(epilogue_failed_message(QStringLiteral("unknown error")), ERR_TAG);
+        log(epilogue_failed_message(QCoreApplication::translate("SequenceWorker", "unknown error")), ERR_TAG);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <QCoreApplication>
+
 #include "exec/shell_quote.h"
 #include "exec/std_string.h"
 
@@ -11,11 +13,12 @@ std::atomic<long long> timeout_ms{15'000};
 
 QString timed_out_message(const QStringList &argv)
 {
-    return QStringLiteral("The query \"%1\" did not answer within %2 seconds. A failing disk (often a USB drive) "
-                          "can make such queries hang.\n\nNothing was changed. Check the drives (unplug one that "
-                          "is failing), then try again.")
-        .arg(render_argv(argv))
-        .arg(QString::number(static_cast<double>(timeout_ms.load()) / 1000.0));
+    //: %1 is a command line such as "lsblk -J ...", %2 a number of seconds
+    return QCoreApplication::translate("ToolQuery",
+                                       "The query \"%1\" did not answer within %2 seconds. A failing disk (often a "
+                                       "USB drive) can make such queries hang.\n\nNothing was changed. Check the "
+                                       "drives (unplug one that is failing), then try again.")
+        .arg(render_argv(argv), QString::number(static_cast<double>(timeout_ms.load()) / 1000.0));
 }
 
 } // namespace

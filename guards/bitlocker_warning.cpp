@@ -1,27 +1,53 @@
 #include "guards/bitlocker_warning.h"
 
+#include <QCoreApplication>
+
+QString suspend_bitlocker_how()
+{
+    return QCoreApplication::translate("BitlockerWarning", "\"Suspend protection\" in Windows' BitLocker settings");
+}
+
 QString joined_names(const QStringList &names)
 {
     if (names.size() < 2)
         return names.value(0);
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+    //: The end of a list of partitions: %1 is "a" or "a, b", %2 the last one
+    return QCoreApplication::translate("BitlockerWarning", "%1 and %2")
+        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 QString bitlocker_warning(const BitLockerScan &scan)
 {
     if (!scan.partitions) {
-        return QStringLiteral("BitLocker: whether a partition of this machine is encrypted with BitLocker could not "
-                              "be checked (%1). If Windows uses BitLocker, this change to how the machine starts can "
-                              "make it ask for its recovery key at the next start: have the key at hand and suspend "
-                              "BitLocker in Windows first (%2).")
-            .arg(scan.unread, SUSPEND_BITLOCKER_HOW);
+        //: %1 is why lsblk could not be read, %2 where BitLocker is suspended ("Suspend protection" in ...)
+        return QCoreApplication::translate(
+                   "BitlockerWarning",
+                   "BitLocker: whether a partition of this machine is encrypted with BitLocker could not "
+                   "be checked (%1). If Windows uses BitLocker, this change to how the machine starts can "
+                   "make it ask for its recovery key at the next start: have the key at hand and suspend "
+                   "BitLocker in Windows first (%2).")
+            .arg(scan.unread, suspend_bitlocker_how());
     }
     if (scan.partitions->isEmpty())
         return {};
-    const bool one = scan.partitions->size() == 1;
-    return QStringLiteral("BitLocker: %1 %2 encrypted with BitLocker. This change to how the machine starts can make "
-                          "Windows ask for its BitLocker recovery key at the next start, and without the key Windows "
-                          "and its files stay locked. Before you go on, have the recovery key at hand and suspend "
-                          "BitLocker in Windows (%3). Ostrel changes no Secure Boot or TPM setting.")
-        .arg(joined_names(*scan.partitions), one ? QStringLiteral("is") : QStringLiteral("are"), SUSPEND_BITLOCKER_HOW);
+    const int count = static_cast<int>(scan.partitions->size());
+    if (count == 1) {
+        //: %1 is a partition such as /dev/nvme0n1p3, %2 where BitLocker is suspended
+        return QCoreApplication::translate(
+                   "BitlockerWarning",
+                   "BitLocker: %1 is encrypted with BitLocker. This change to how the machine starts can make "
+                   "Windows ask for its BitLocker recovery key at the next start, and without the key Windows "
+                   "and its files stay locked. Before you go on, have the recovery key at hand and suspend "
+                   "BitLocker in Windows (%2). Ostrel changes no Secure Boot or TPM setting.")
+            .arg(joined_names(*scan.partitions), suspend_bitlocker_how());
+    }
+    //: %1 lists the partitions ("/dev/nvme0n1p3 and /dev/sda2"), %2 where BitLocker is suspended
+    return QCoreApplication::translate(
+               "BitlockerWarning",
+               "BitLocker: %1 are encrypted with BitLocker. This change to how the machine starts can make "
+               "Windows ask for its BitLocker recovery key at the next start, and without the key Windows "
+               "and its files stay locked. Before you go on, have the recovery key at hand and suspend "
+               "BitLocker in Windows (%2). Ostrel changes no Secure Boot or TPM setting.",
+               nullptr, count)
+        .arg(joined_names(*scan.partitions), suspend_bitlocker_how());
 }

@@ -11,7 +11,8 @@
 // lets it start once without the key. Ostrel changes no Secure Boot or TPM
 // setting itself.
 
-inline const QString SUSPEND_BITLOCKER_HOW = QStringLiteral("\"Suspend protection\" in Windows' BitLocker settings");
+// Where in Windows BitLocker is suspended, as its settings name it.
+QString suspend_bitlocker_how();
 
 // The warning of the confirmations of buttons 4 to 8 that change the boot
 // path; empty when lsblk showed no BitLocker partition. Unknown is not absent:

@@ -1,7 +1,9 @@
 #include "guards/secure_boot_guard.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
+#include "guards/bitlocker_warning.h"
 #include "probe/efi_variable_file.h"
 #include "probe/secure_boot_variable.h"
 
@@ -9,8 +11,9 @@ namespace {
 
 using Verdict = SbatJudgement::Verdict;
 
-const QString UPDATE_COMMAND =
-    QStringLiteral("sudo apt update, then sudo apt install ") + SHIM_PACKAGE + QLatin1Char(' ') + GRUB_PACKAGE;
+const QString APT_UPDATE_COMMAND = QStringLiteral("sudo apt update");
+const QString INSTALL_SIGNED_COMMAND =
+    QStringLiteral("sudo apt install ") + SHIM_PACKAGE + QLatin1Char(' ') + GRUB_PACKAGE;
 
 // What the sources say, sorted by what follows from it.
 struct SourceFindings {
@@ -27,7 +30,9 @@ QString named(const InstallSource &source)
 void judge_source(SourceFindings &findings, const InstallSource &source, const SbatLevelReading &level)
 {
     if (!source.present) {
-        findings.missing.append(source.package + QStringLiteral(" (") + source.path + QStringLiteral(" is missing)"));
+        //: %1 is a package such as shim-signed, %2 the file it should have installed
+        findings.missing.append(
+            QCoreApplication::translate("SecureBootGuard", "%1 (%2 is missing)").arg(source.package, source.path));
         return;
     }
     if (!level.level)
@@ -40,13 +45,18 @@ void judge_source(SourceFindings &findings, const InstallSource &source, const S
         findings.revoked.append(named(source) + QStringLiteral(": SBAT ") + judgement.detail);
         return;
     case Verdict::NoSbat:
-        findings.unchecked.append(named(source) +
-                                  QStringLiteral(" carries no SBAT data, so whether the firmware starts it was not "
-                                                 "checked."));
+        //: %1 is a file and its package, such as "/usr/lib/shim/shimx64.efi.signed (shim-signed)"
+        findings.unchecked.append(
+            QCoreApplication::translate("SecureBootGuard",
+                                        "%1 carries no SBAT data, so whether the firmware starts it was not checked.")
+                .arg(named(source)));
         return;
     case Verdict::Unreadable:
-        findings.unchecked.append(named(source) + QStringLiteral(" could not be read (") + judgement.detail +
-                                  QStringLiteral("), so whether the firmware starts it was not checked."));
+        //: %1 is a file and its package, such as "/usr/lib/shim/shimx64.efi.signed (shim-signed)", %2 why
+        findings.unchecked.append(QCoreApplication::translate("SecureBootGuard",
+                                                              "%1 could not be read (%2), so whether the firmware "
+                                                              "starts it was not checked.")
+                                      .arg(named(source), judgement.detail));
         return;
     }
 }
@@ -57,10 +67,12 @@ SourceFindings judge_sources(const SbatLevelReading &level, const InstallSources
     judge_source(findings, sources.shim, level);
     judge_source(findings, sources.grub, level);
     if (!level.level && findings.missing.size() < 2) {
-        findings.unchecked.prepend(QStringLiteral("The firmware's SBAT revocation level could not be read (") +
-                                   *level.unreadable +
-                                   QStringLiteral("), so whether it starts the shim and GRUB that this install puts "
-                                                  "in place was not checked."));
+        //: %1 is why the firmware's SbatLevelRT variable could not be read
+        findings.unchecked.prepend(QCoreApplication::translate("SecureBootGuard",
+                                                               "The firmware's SBAT revocation level could not be "
+                                                               "read (%1), so whether it starts the shim and GRUB "
+                                                               "that this install puts in place was not checked.")
+                                       .arg(*level.unreadable));
     }
     return findings;
 }
@@ -69,33 +81,32 @@ QString and_joined(const QStringList &items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
-}
-
-QString button_name(int button)
-{
-    return QStringLiteral("Button ") + QString::number(button);
+    //: The end of a list: %1 is "a" or "a, b", %2 the last item
+    return QCoreApplication::translate("SecureBootGuard", "%1 and %2")
+        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
 QString missing_refusal(const QStringList &missing, int button)
 {
-    return QStringLiteral("Secure Boot is on, but the signed boot loaders are not installed: ") + and_joined(missing) +
-           QStringLiteral(".\n\n") + button_name(button) +
-           QStringLiteral(" runs grub-install, which would then put in place a GRUB that this firmware does not "
-                          "start (an unsigned one, or one without the Microsoft-signed shim in front of it): the "
-                          "machine would no longer start from it.\n\nInstall them first (sudo apt install ") +
-           SHIM_PACKAGE + QLatin1Char(' ') + GRUB_PACKAGE + QStringLiteral("), then press ") + QString::number(button) +
-           QStringLiteral(" again.\n\nNothing was changed.");
+    //: %1 lists the missing packages and files, %2 a button's number, %3 the command that installs them
+    return QCoreApplication::translate(
+               "SecureBootGuard",
+               "Secure Boot is on, but the signed boot loaders are not installed: %1.\n\nButton %2 runs "
+               "grub-install, which would then put in place a GRUB that this firmware does not start (an "
+               "unsigned one, or one without the Microsoft-signed shim in front of it): the machine would no "
+               "longer start from it.\n\nInstall them first (%3), then press %2 again.\n\nNothing was changed.")
+        .arg(and_joined(missing), QString::number(button), INSTALL_SIGNED_COMMAND);
 }
 
 QString revoked_refusal(const QStringList &revoked, int button)
 {
-    return QStringLiteral("Secure Boot is on, and this firmware's SBAT revocation level refuses the boot loaders "
-                          "that button ") +
-           QString::number(button) + QStringLiteral(" would put in place:\n  ") + revoked.join(QStringLiteral("\n  ")) +
-           QStringLiteral("\n\nAfter the install the machine would no longer start from them. Update them first (") +
-           UPDATE_COMMAND + QStringLiteral("), then press ") + QString::number(button) +
-           QStringLiteral(" again.\n\nNothing was changed.");
+    //: %1 is a button's number, %2 the refused loaders one a line, %3 and %4 the commands that update them
+    return QCoreApplication::translate(
+               "SecureBootGuard",
+               "Secure Boot is on, and this firmware's SBAT revocation level refuses the boot loaders that "
+               "button %1 would put in place:\n  %2\n\nAfter the install the machine would no longer start "
+               "from them. Update them first (%3, then %4), then press %1 again.\n\nNothing was changed.")
+        .arg(QString::number(button), revoked.join(QStringLiteral("\n  ")), APT_UPDATE_COMMAND, INSTALL_SIGNED_COMMAND);
 }
 
 // The shim is what the firmware itself checks (GRUB is checked by the shim,
@@ -107,60 +118,73 @@ QString untrusted_refusal(const SignatureDatabaseReading &database, const Instal
         if (!subject.common_name.isEmpty() && !held.contains(subject.common_name))
             held.append(subject.common_name);
     }
-    return QStringLiteral("Secure Boot is on, and this firmware's db does not trust the shim that button ") +
-           QString::number(button) + QStringLiteral(" would put in place: ") + named(shim) +
-           QStringLiteral(" is signed through no certificate in the db (it holds ") +
-           (held.isEmpty() ? QStringLiteral("no certificate") : and_joined(held)) +
-           QStringLiteral("). After the install the firmware would not start Mint.\n\nLet the firmware trust it "
-                          "first: in its set-up screen, allow Microsoft's third-party UEFI CA (\"Allow Microsoft 3rd "
-                          "Party UEFI CA\" on many PCs), or have the db updated by an operating system: on Linux "
-                          "fwupdmgr refresh, fwupdmgr get-updates and fwupdmgr update (fwupd's uefi-db updates), or "
-                          "Windows' own Secure Boot servicing. If Windows uses BitLocker, suspend it in Windows "
-                          "first (\"Suspend protection\" in Windows' BitLocker settings): a change of the db can make "
-                          "it ask for its recovery key. Then press ") +
-           QString::number(button) + QStringLiteral(" again.\n\nNothing was changed.");
+    //: What the firmware's db holds, in "(it holds no certificate)"
+    const QString holds =
+        held.isEmpty() ? QCoreApplication::translate("SecureBootGuard", "no certificate") : and_joined(held);
+    //: %1 is a button's number, %2 the shim file and its package, %3 the certificates the db holds,
+    //: %4 the firmware set-up screen's own option (left in English), %5 to %7 fwupd's commands,
+    //: %8 where BitLocker is suspended in Windows
+    return QCoreApplication::translate(
+               "SecureBootGuard",
+               "Secure Boot is on, and this firmware's db does not trust the shim that button %1 would put in "
+               "place: %2 is signed through no certificate in the db (it holds %3). After the install the "
+               "firmware would not start Mint.\n\nLet the firmware trust it first: in its set-up screen, allow "
+               "Microsoft's third-party UEFI CA (\"%4\" on many PCs), or have the db updated by an operating "
+               "system: on Linux %5, %6 and %7 (fwupd's uefi-db updates), or Windows' own Secure Boot "
+               "servicing. If Windows uses BitLocker, suspend it in Windows first (%8): a change of the db can "
+               "make it ask for its recovery key. Then press %1 again.\n\nNothing was changed.")
+        .arg(QString::number(button), named(shim), holds, QStringLiteral("Allow Microsoft 3rd Party UEFI CA"),
+             QStringLiteral("fwupdmgr refresh"), QStringLiteral("fwupdmgr get-updates"),
+             QStringLiteral("fwupdmgr update"), suspend_bitlocker_how());
 }
 
 // The package's own file is revoked: only a newer package helps.
 QString dbx_refusal(const InstallSource &source, int button)
 {
-    return QStringLiteral("Secure Boot is on, and this firmware's dbx, its list of revoked boot loaders, holds ") +
-           named(source) +
-           QStringLiteral(" by its digest: it is a loader that was withdrawn, and the firmware "
-                          "would not start it. Button ") +
-           QString::number(button) +
-           QStringLiteral(" would put it in place, and Mint would not start after the install.\n\nInstall the "
-                          "package's newer version first (sudo apt update, then sudo apt install --only-upgrade ") +
-           source.package + QStringLiteral("), then press ") + QString::number(button) +
-           QStringLiteral(" again.\n\nNothing was changed.");
+    //: %1 is a file and its package, %2 a button's number, %3 and %4 the commands that upgrade the package
+    return QCoreApplication::translate(
+               "SecureBootGuard",
+               "Secure Boot is on, and this firmware's dbx, its list of revoked boot loaders, holds %1 by its "
+               "digest: it is a loader that was withdrawn, and the firmware would not start it. Button %2 would "
+               "put it in place, and Mint would not start after the install.\n\nInstall the package's newer "
+               "version first (%3, then %4), then press %2 again.\n\nNothing was changed.")
+        .arg(named(source), QString::number(button), APT_UPDATE_COMMAND,
+             QStringLiteral("sudo apt install --only-upgrade ") + source.package);
 }
 
 // The firmware starts no unsigned loader under Secure Boot, whatever its db.
 QString unsigned_refusal(const InstallSource &shim, int button)
 {
-    return QStringLiteral("Secure Boot is on, and the shim that button ") + QString::number(button) +
-           QStringLiteral(" would put in place, ") + named(shim) +
-           QStringLiteral(", carries no signature: the firmware starts no unsigned boot loader, so Mint would not "
-                          "start after the install.\n\nPut the package's own file back first (sudo apt install "
-                          "--reinstall ") +
-           shim.package + QStringLiteral("), then press ") + QString::number(button) +
-           QStringLiteral(" again.\n\nNothing was changed.");
+    //: %1 is a button's number, %2 the shim file and its package, %3 the command that reinstalls the package
+    return QCoreApplication::translate(
+               "SecureBootGuard",
+               "Secure Boot is on, and the shim that button %1 would put in place, %2, carries no signature: the "
+               "firmware starts no unsigned boot loader, so Mint would not start after the install.\n\nPut the "
+               "package's own file back first (%3), then press %1 again.\n\nNothing was changed.")
+        .arg(QString::number(button), named(shim), QStringLiteral("sudo apt install --reinstall ") + shim.package);
 }
 
 // With the state unknown, what would refuse the install is told, not acted on.
 QString unknown_state_note(const SecureBootReading &secure_boot, const SourceFindings &findings)
 {
-    QString note =
-        QStringLiteral("Whether Secure Boot is on could not be read (") + secure_boot.unreadable + QStringLiteral(").");
+    //: %1 is why the SecureBoot variable could not be read
+    QString note = QCoreApplication::translate("SecureBootGuard", "Whether Secure Boot is on could not be read (%1).")
+                       .arg(secure_boot.unreadable);
     if (!findings.missing.isEmpty()) {
-        note += QStringLiteral(" If it is on, this install puts in place a GRUB that the firmware does not start: "
-                               "the signed boot loaders are not installed (") +
-                and_joined(findings.missing) + QStringLiteral(").");
+        //: %1 lists the missing packages and files
+        note += QLatin1Char(' ') +
+                QCoreApplication::translate("SecureBootGuard",
+                                            "If it is on, this install puts in place a GRUB that the firmware does not "
+                                            "start: the signed boot loaders are not installed (%1).")
+                    .arg(and_joined(findings.missing));
     }
     if (!findings.revoked.isEmpty()) {
-        note += QStringLiteral(" If it is on, the firmware's SBAT revocation level refuses what this install puts in "
-                               "place: ") +
-                findings.revoked.join(QStringLiteral("; ")) + QLatin1Char('.');
+        //: %1 lists the refused loaders, separated by semicolons
+        note += QLatin1Char(' ') +
+                QCoreApplication::translate("SecureBootGuard",
+                                            "If it is on, the firmware's SBAT revocation level refuses what this "
+                                            "install puts in place: %1.")
+                    .arg(findings.revoked.join(QStringLiteral("; ")));
     }
     return note;
 }
@@ -179,7 +203,8 @@ SecureBootReading read_secure_boot_reading(const QString &root)
         return {State::Unknown, *variable.unreadable};
     const std::optional<bool> on = parse_secure_boot(variable.bytes);
     if (!on)
-        return {State::Unknown, QStringLiteral("the SecureBoot variable holds no value")};
+        return {State::Unknown,
+                QCoreApplication::translate("SecureBootGuard", "the SecureBoot variable holds no value")};
     return {*on ? State::On : State::Off, {}};
 }
 
@@ -208,7 +233,9 @@ GuardVerdict judge_install_under_secure_boot(const SecureBootReading &secure_boo
     }
     if (findings.unchecked.isEmpty())
         return {};
-    return {std::nullopt, QStringLiteral("Secure Boot is on. ") + findings.unchecked.join(QLatin1Char(' '))};
+    //: %1 is one or more sentences saying what could not be checked and why
+    return {std::nullopt, QCoreApplication::translate("SecureBootGuard", "Secure Boot is on. %1")
+                              .arg(findings.unchecked.join(QLatin1Char(' ')))};
 }
 
 GuardVerdict check_install_under_secure_boot(const QString &root, int button)

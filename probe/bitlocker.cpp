@@ -1,5 +1,7 @@
 #include "probe/bitlocker.h"
 
+#include <QCoreApplication>
+
 #include "exec/query_failure.h"
 #include "exec/tool_query.h"
 
@@ -25,6 +27,6 @@ BitLockerScan probe_bitlocker()
         return BitLockerScan::unknown(*why);
     const QList<BlockDevice> devices = parse_lsblk_json(result->out.toUtf8());
     if (devices.isEmpty())
-        return BitLockerScan::unknown(QStringLiteral("lsblk listed no block device"));
+        return BitLockerScan::unknown(QCoreApplication::translate("Bitlocker", "lsblk listed no block device"));
     return BitLockerScan::found(bitlocker_partitions(devices));
 }

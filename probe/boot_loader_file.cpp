@@ -1,5 +1,6 @@
 #include "probe/boot_loader_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "probe/pe_sections.h"
@@ -38,13 +39,20 @@ BootLoaderFile read_boot_loader_file(const QString &path)
     BootLoaderFile loader;
     if (const PeSection *section = find_pe_section(*reading.layout, ".sbat")) {
         if (section->data.size > SBAT_SECTION_LIMIT)
-            return unreadable(QStringLiteral("its .sbat section is larger than %1 bytes").arg(SBAT_SECTION_LIMIT));
+            return unreadable(
+                //: Why a boot loader file could not be judged; %1 is a number of bytes
+                QCoreApplication::translate("BootLoaderFile", "its .sbat section is larger than %1 bytes")
+                    .arg(SBAT_SECTION_LIMIT));
         const std::optional<QByteArray> text = read_range(file, section->data);
         if (!text)
-            return unreadable(QStringLiteral("its .sbat section could not be read (%1)").arg(file.errorString()));
+            return unreadable(
+                //: %1 is why the file could not be read
+                QCoreApplication::translate("BootLoaderFile", "its .sbat section could not be read (%1)")
+                    .arg(file.errorString()));
         loader.sbat = parse_sbat_csv(*text);
         if (!loader.sbat)
-            return unreadable(QStringLiteral("its .sbat section is not of the expected form"));
+            return unreadable(
+                QCoreApplication::translate("BootLoaderFile", "its .sbat section is not of the expected form"));
     }
     if (const auto &table = reading.layout->certificate_table; table && table->size <= SIGNATURES_LIMIT) {
         if (const std::optional<QByteArray> signatures = read_range(file, *table))

@@ -1,5 +1,7 @@
 #include "probe/boot_order.h"
 
+#include <QCoreApplication>
+
 #include "exec/shell_quote.h"
 #include "probe/boot_tools.h"
 #include "probe/efibootmgr_listing.h"
@@ -26,21 +28,47 @@ QString restored_boot_order(const QString &ubuntu_num, const QString &original_o
     return order.join(QLatin1Char(','));
 }
 
-QString restore_header(const QStringList &set_order_argv)
+QString restore_description()
 {
-    return QStringLiteral("\n### Restoring internal drive boot priority\n$ ") + render_argv(set_order_argv) +
+    return QCoreApplication::translate("BootOrder", "Restoring internal drive boot priority");
+}
+
+QString no_ubuntu_entry_warning()
+{
+    return QCoreApplication::translate("BootOrder",
+                                       "Could not identify internal ubuntu NVRAM entry -- boot order not adjusted. "
+                                       "Use button 6 if needed.") +
            QLatin1Char('\n');
 }
 
+QString efibootmgr_not_found_text()
+{
+    //: %1 is the program efibootmgr
+    return QCoreApplication::translate("BootOrder", "%1 not found.").arg(QStringLiteral("efibootmgr")) +
+           QLatin1Char('\n');
+}
+
+QString restore_header(const QStringList &set_order_argv)
+{
+    return QStringLiteral("\n### %1\n$ %2\n").arg(restore_description(), render_argv(set_order_argv));
+}
+
+// "[ OK ]" is the log's own mark and BootNNNN the firmware's name of the entry: neither is translated.
 QString restore_ok_text(const QString &ubuntu_num, const QString &new_order)
 {
-    return QStringLiteral("[ OK ] Internal drive (Boot%1) restored to boot priority 1.\nFull boot order: %2\n")
-        .arg(ubuntu_num, new_order);
+    //: %1 is the mark "[ OK ]", %2 a firmware entry such as Boot0001, %3 the firmware's boot order such as 0001,0000
+    return QCoreApplication::translate("BootOrder",
+                                       "%1 Internal drive (%2) restored to boot priority 1.\nFull boot order: %3")
+               .arg(QStringLiteral("[ OK ]"), QStringLiteral("Boot") + ubuntu_num, new_order) +
+           QLatin1Char('\n');
 }
 
 QString restore_failed_text(int code)
 {
-    return QStringLiteral("efibootmgr -o exited %1 -- check boot order manually with button 6.\n").arg(code);
+    //: %1 is the command efibootmgr -o, %2 its exit status
+    return QCoreApplication::translate("BootOrder", "%1 exited %2 -- check boot order manually with button 6.")
+               .arg(QStringLiteral("efibootmgr -o"), QString::number(code)) +
+           QLatin1Char('\n');
 }
 
 std::optional<QString> boot_order_to_restore(const NvramSnapshot &snapshot)
@@ -53,5 +81,5 @@ std::optional<QString> boot_order_to_restore(const NvramSnapshot &snapshot)
 
 CommandStep restore_step(const QString &new_order)
 {
-    return {RESTORE_DESCRIPTION, boot_tools::efibootmgr_set_order(new_order), true};
+    return {restore_description(), boot_tools::efibootmgr_set_order(new_order), true};
 }

@@ -34,13 +34,12 @@ std::optional<QString> boot_order_to_restore(const NvramSnapshot &snapshot);
 // The restore as the last command of the install's own sequence, so that it
 // shares the install's one password prompt and runs only after its success.
 // Its log header reads "### Restoring internal drive boot priority".
-inline const QString RESTORE_DESCRIPTION = QStringLiteral("Restoring internal drive boot priority");
+QString restore_description();
 CommandStep restore_step(const QString &new_order);
 
 // The log texts of the boot-order restore.
-inline const QString NO_UBUNTU_ENTRY_WARNING = QStringLiteral(
-    "Could not identify internal ubuntu NVRAM entry -- boot order not adjusted. Use button 6 if needed.\n");
-inline const QString EFIBOOTMGR_NOT_FOUND = QStringLiteral("efibootmgr not found.\n");
+QString no_ubuntu_entry_warning();
+QString efibootmgr_not_found_text();
 QString restore_header(const QStringList &set_order_argv);
 QString restore_ok_text(const QString &ubuntu_num, const QString &new_order);
 QString restore_failed_text(int code);

@@ -1,5 +1,6 @@
 #include "probe/debconf_config.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -77,7 +78,8 @@ DebconfConfigRead read_debconf_config(const QString &root)
         return {std::nullopt, DEBCONF_CONFIG_PATH + QStringLiteral(": ") + file.errorString()};
     if (text.size() > DEBCONF_CONFIG_MAX_BYTES)
         return {std::nullopt,
-                DEBCONF_CONFIG_PATH +
-                    QStringLiteral(" is larger than %1 MiB").arg(DEBCONF_CONFIG_MAX_BYTES / (1024 * 1024))};
+                //: %1 is a file, %2 a number of MiB
+                QCoreApplication::translate("DebconfConfig", "%1 is larger than %2 MiB")
+                    .arg(DEBCONF_CONFIG_PATH, QString::number(DEBCONF_CONFIG_MAX_BYTES / (1024 * 1024)))};
     return {parse_debconf_config(text), std::nullopt};
 }

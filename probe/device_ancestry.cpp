@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QCoreApplication>
+
 #include "probe/lsblk_json.h"
 
 namespace {
@@ -124,7 +126,10 @@ QString device_with_partitions(const QString &dev, const DeviceAncestry &ancestr
             beside.append(disk.path);
     }
     beside.removeAll(dev);
-    return beside.isEmpty() ? dev : dev + QStringLiteral(" on ") + beside.join(QStringLiteral(", "));
+    if (beside.isEmpty())
+        return dev;
+    //: A device and what it is built on: "/dev/mapper/vg-root on /dev/nvme0n1p3, /dev/sda1"
+    return QCoreApplication::translate("DeviceAncestry", "%1 on %2").arg(dev, beside.join(QStringLiteral(", ")));
 }
 
 ShownDevice shown_device(const QString &dev, const DeviceAncestry &ancestry)

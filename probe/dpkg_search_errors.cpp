@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QCoreApplication>
+
 #include "exec/text_decode.h"
 
 namespace {
@@ -68,8 +70,16 @@ DpkgSearchErrors read_dpkg_search_errors(const QByteArray &err, const QList<QByt
 
 QString dpkg_query_failure(int code, const QString &first_error_line)
 {
+    const QString dpkg_search = QStringLiteral("dpkg -S");
     if (code == 1 && !first_error_line.isEmpty())
-        return QStringLiteral("dpkg -S printed a warning or an error besides its answer");
-    return code >= 0 ? QStringLiteral("dpkg -S failed with exit status %1").arg(code)
-                     : QStringLiteral("dpkg -S was killed by signal %1").arg(-code);
+        //: %1 is the command dpkg -S
+        return QCoreApplication::translate("DpkgSearchErrors", "%1 printed a warning or an error besides its answer")
+            .arg(dpkg_search);
+    if (code >= 0)
+        //: %1 is the command dpkg -S, %2 its exit status
+        return QCoreApplication::translate("DpkgSearchErrors", "%1 failed with exit status %2")
+            .arg(dpkg_search, QString::number(code));
+    //: %1 is the command dpkg -S, %2 a signal's number
+    return QCoreApplication::translate("DpkgSearchErrors", "%1 was killed by signal %2")
+        .arg(dpkg_search, QString::number(-code));
 }

@@ -1,5 +1,6 @@
 #include "probe/efi_variable_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,6 +18,8 @@ EfiVariableFile read_efi_variable_file(const QString &path, qint64 max_size)
     }
     variable.bytes = file.read(max_size + 1);
     if (variable.bytes.size() > max_size)
-        variable.unreadable = QStringLiteral("it is larger than %1 bytes").arg(max_size);
+        //: Why a firmware variable was not read; %1 is a number of bytes
+        variable.unreadable =
+            QCoreApplication::translate("EfiVariableFile", "it is larger than %1 bytes").arg(max_size);
     return variable;
 }

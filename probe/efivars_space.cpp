@@ -3,6 +3,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,11 +32,13 @@ EfivarsSurvey survey_efivars(const QString &root)
     EfivarsSurvey survey;
     const QString dir = root + EFIVARS_DIR;
     if (!QFileInfo(dir).isDir()) {
-        survey.unreadable = QStringLiteral("%1 does not exist").arg(EFIVARS_DIR);
+        //: %1 is the folder of the firmware's variables, /sys/firmware/efi/efivars
+        survey.unreadable = QCoreApplication::translate("EfivarsSpace", "%1 does not exist").arg(EFIVARS_DIR);
         return survey;
     }
     if (::access(QFile::encodeName(dir).constData(), R_OK | X_OK) != 0) {
-        survey.unreadable = QStringLiteral("%1 cannot be listed").arg(EFIVARS_DIR);
+        //: %1 is the folder of the firmware's variables, /sys/firmware/efi/efivars
+        survey.unreadable = QCoreApplication::translate("EfivarsSpace", "%1 cannot be listed").arg(EFIVARS_DIR);
         return survey;
     }
     const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,8 @@ void make_unknown(GrubSetting &setting, const QString &why)
 
 QString line_of(qsizetype index, const QString &path)
 {
-    return QStringLiteral("line %1 of %2").arg(index + 1).arg(path);
+    //: Where a setting is: %1 is a line's number, %2 a file such as /etc/default/grub
+    return QCoreApplication::translate("GrubDefaults", "line %1 of %2").arg(QString::number(index + 1), path);
 }
 
 // A computed value may assign `name` (${NAME:=...}, $((NAME=...))) when it
@@ -55,8 +57,12 @@ void source_file(GrubDefaults &defaults, const GrubDefaultsFile &file)
         if (line.kind == ShellLine::Kind::Other) {
             // A command can set anything, and an if or a return can skip the
             // lines after it: nothing after it in this file can be trusted.
-            const QString why = line.continues ? QStringLiteral("%1 goes on over the lines after it: %2")
-                                               : QStringLiteral("%1 is not a plain setting: %2");
+            //: %1 is "line 3 of /etc/default/grub", %2 that line
+            const QString goes_on =
+                QCoreApplication::translate("GrubDefaults", "%1 goes on over the lines after it: %2");
+            //: %1 is "line 3 of /etc/default/grub", %2 that line
+            const QString not_plain = QCoreApplication::translate("GrubDefaults", "%1 is not a plain setting: %2");
+            const QString why = line.continues ? goes_on : not_plain;
             for (const Key &key : KEYS)
                 make_unknown(defaults.*key.setting, why.arg(line_of(i, file.path), lines.at(i).trimmed()));
             return;
@@ -67,8 +73,10 @@ void source_file(GrubDefaults &defaults, const GrubDefaultsFile &file)
             if (line.kind == ShellLine::Kind::Literal && line.name == name) {
                 setting = {line.value, file.path, std::nullopt};
             } else if (line.kind == ShellLine::Kind::Computed && (line.name == name || may_assign(line.value, name))) {
-                make_unknown(setting, QStringLiteral("%1 needs the shell to work out its value: %2")
-                                          .arg(line_of(i, file.path), lines.at(i).trimmed()));
+                make_unknown(setting,
+                             //: %1 is "line 3 of /etc/default/grub", %2 that line
+                             QCoreApplication::translate("GrubDefaults", "%1 needs the shell to work out its value: %2")
+                                 .arg(line_of(i, file.path), lines.at(i).trimmed()));
             }
         }
     }
@@ -82,19 +90,24 @@ GrubDefaultsFiles read_grub_defaults_files(const QString &root)
     auto read_file = [&read, &root](const QString &path) {
         QFile file(root + path);
         if (!file.open(QIODevice::ReadOnly)) {
-            read.unreadable = QStringLiteral("%1 could not be read (%2)").arg(path, file.errorString());
+            //: %1 is a file, %2 why it could not be read
+            read.unreadable =
+                QCoreApplication::translate("GrubDefaults", "%1 could not be read (%2)").arg(path, file.errorString());
             return false;
         }
         // A settings file of a few lines, never a stream: bounded like the other readers.
         const QByteArray bytes = file.read(GRUB_SETTINGS_MAX_BYTES + 1);
         if (file.error() != QFileDevice::NoError) {
-            read.unreadable = QStringLiteral("%1 could not be read (%2)").arg(path, file.errorString());
+            //: %1 is a file, %2 why it could not be read
+            read.unreadable =
+                QCoreApplication::translate("GrubDefaults", "%1 could not be read (%2)").arg(path, file.errorString());
             return false;
         }
         if (bytes.size() > GRUB_SETTINGS_MAX_BYTES) {
-            read.unreadable = QStringLiteral("%1 could not be read (it is larger than %2 MiB)")
-                                  .arg(path)
-                                  .arg(GRUB_SETTINGS_MAX_BYTES / (1024 * 1024));
+            //: %1 is a file, %2 a number of MiB
+            read.unreadable =
+                QCoreApplication::translate("GrubDefaults", "%1 could not be read (it is larger than %2 MiB)")
+                    .arg(path, QString::number(GRUB_SETTINGS_MAX_BYTES / (1024 * 1024)));
             return false;
         }
         read.files.append({path, decode_locale(bytes)});
@@ -109,7 +122,8 @@ GrubDefaultsFiles read_grub_defaults_files(const QString &root)
     if (!read.dir_exists)
         return read;
     if (::access(QFile::encodeName(dir).constData(), R_OK | X_OK) != 0) {
-        read.unreadable = QStringLiteral("%1 could not be listed (%2)")
+        //: %1 is a folder, %2 why it could not be listed
+        read.unreadable = QCoreApplication::translate("GrubDefaults", "%1 could not be listed (%2)")
                               .arg(GRUB_DEFAULTS_DIR, QString::fromLocal8Bit(std::strerror(errno)));
         return read;
     }

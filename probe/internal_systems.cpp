@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "exec/query_failure.h"
 #include "exec/tool_query.h"
 #include "probe/disk_probes.h"
@@ -121,7 +123,7 @@ std::variant<InternalSystemSurvey, QString> probe_internal_systems(const QString
         return *failure;
     const QList<ListedDevice> devices = parse_device_listing(listing->out.toUtf8());
     if (devices.isEmpty())
-        return QStringLiteral("lsblk listed no devices");
+        return QCoreApplication::translate("InternalSystems", "lsblk listed no devices");
     return survey_internal_systems(
         devices, [](const QString &dev) { return probe_device_ancestry(dev); }, running_disks,
         [&root](const DeviceAncestry &stack) { return stack_on_soldered_emmc(root, stack); });

@@ -1,5 +1,7 @@
 #include "probe/pe_sections.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Offsets of the PE/COFF headers, as the format defines them.
@@ -55,27 +57,29 @@ std::optional<FileRange> certificate_table_of(const QByteArray &head, quint64 op
 PeReading read_pe_layout(const QByteArray &head, quint64 file_size)
 {
     if (static_cast<quint64>(head.size()) > file_size)
-        return failed(QStringLiteral("the headers are longer than the file"));
+        return failed(QCoreApplication::translate("PeSections", "the headers are longer than the file"));
     if (!head.startsWith("MZ"))
-        return failed(QStringLiteral("not an EFI program (no MZ header)"));
+        return failed(QCoreApplication::translate("PeSections", "not an EFI program (no MZ header)"));
     const auto pe = read_le(head, DOS_PE_OFFSET_FIELD, 4);
     if (!pe || !within(*pe, 4 + COFF_HEADER_SIZE, static_cast<quint64>(head.size())))
-        return failed(QStringLiteral("the PE header lies past the end of the headers"));
+        return failed(QCoreApplication::translate("PeSections", "the PE header lies past the end of the headers"));
     if (head.mid(static_cast<qsizetype>(*pe), 4) != QByteArray("PE\0\0", 4))
-        return failed(QStringLiteral("not an EFI program (no PE signature)"));
+        return failed(QCoreApplication::translate("PeSections", "not an EFI program (no PE signature)"));
 
     const quint64 coff = *pe + 4;
     const quint64 section_count = *read_le(head, coff + 2, 2);
     const quint64 optional_size = *read_le(head, coff + 16, 2);
     const quint64 optional_header = coff + COFF_HEADER_SIZE;
     if (section_count > MAX_SECTIONS)
-        return failed(QStringLiteral("the header claims %1 sections").arg(section_count));
+        return failed(
+            //: %1 is a number of sections, more than any EFI program has
+            QCoreApplication::translate("PeSections", "the header claims %1 sections").arg(section_count));
     const auto magic = read_le(head, optional_header, 2);
     if (optional_size < 2 || !magic || (*magic != PE32_MAGIC && *magic != PE32_PLUS_MAGIC))
-        return failed(QStringLiteral("not an EFI program (unknown optional header)"));
+        return failed(QCoreApplication::translate("PeSections", "not an EFI program (unknown optional header)"));
     const quint64 table = optional_header + optional_size;
     if (!within(table, section_count * SECTION_HEADER_SIZE, static_cast<quint64>(head.size())))
-        return failed(QStringLiteral("the section table lies past the end of the headers"));
+        return failed(QCoreApplication::translate("PeSections", "the section table lies past the end of the headers"));
 
     PeLayout layout;
     layout.certificate_table = certificate_table_of(head, optional_header, optional_size, static_cast<quint16>(*magic));
@@ -93,14 +97,17 @@ PeReading read_pe_layout(const QByteArray &head, quint64 file_size)
         // of saying "as in the file".
         const quint64 size = memory_size != 0 && memory_size < raw_size ? memory_size : raw_size;
         if (!within(raw_offset, size, file_size)) {
-            return failed(QStringLiteral("section %1 lies past the end of the file (cut short?)")
-                              .arg(QString::fromLatin1(name.toPercentEncoding())));
+            //: %1 is a section's name, such as .sbat
+            return failed(
+                QCoreApplication::translate("PeSections", "section %1 lies past the end of the file (cut short?)")
+                    .arg(QString::fromLatin1(name.toPercentEncoding())));
         }
         layout.sections.append({name, {raw_offset, size}});
     }
     if (layout.certificate_table &&
         !within(layout.certificate_table->offset, layout.certificate_table->size, file_size))
-        return failed(QStringLiteral("the signature lies past the end of the file (cut short?)"));
+        return failed(
+            QCoreApplication::translate("PeSections", "the signature lies past the end of the file (cut short?)"));
     return {layout, {}};
 }
 

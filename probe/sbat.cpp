@@ -1,5 +1,7 @@
 #include "probe/sbat.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A generation is a plain decimal number; shim reads it with atoi, but a
@@ -64,7 +66,7 @@ QString describe_sbat_level(const SbatLevel &level)
         if (entry.component != QLatin1String("sbat"))
             parts.append(entry.component + QLatin1Char(' ') + QString::number(entry.generation));
     }
-    return parts.isEmpty() ? QStringLiteral("no revocations") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QCoreApplication::translate("Sbat", "no revocations") : parts.join(QStringLiteral(", "));
 }
 
 QStringList sbat_revocations(const QList<SbatEntry> &loader, const SbatLevel &level)
@@ -73,10 +75,10 @@ QStringList sbat_revocations(const QList<SbatEntry> &loader, const SbatLevel &le
     for (const SbatEntry &required : level.entries) {
         for (const SbatEntry &carried : loader) {
             if (carried.component == required.component && carried.generation < required.generation) {
-                revoked.append(QStringLiteral("%1 generation %2, the firmware requires %3")
-                                   .arg(carried.component)
-                                   .arg(carried.generation)
-                                   .arg(required.generation));
+                //: %1 is a boot loader's component such as shim or grub, %2 and %3 generation numbers
+                revoked.append(QCoreApplication::translate("Sbat", "%1 generation %2, the firmware requires %3")
+                                   .arg(carried.component, QString::number(carried.generation),
+                                        QString::number(required.generation)));
             }
         }
     }

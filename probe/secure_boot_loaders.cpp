@@ -1,5 +1,6 @@
 #include "probe/secure_boot_loaders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <unistd.h>
@@ -59,12 +60,18 @@ SbatLevelReading read_sbat_level(const QString &root)
     const EfiVariableFile variable =
         read_efi_variable_file(root + QLatin1String(SBAT_LEVEL_VARIABLE), SBAT_LEVEL_LIMIT);
     if (!variable.exists)
-        return {std::nullopt, QStringLiteral("the firmware has no SbatLevelRT variable, which shim sets as it starts")};
+        //: %1 is the firmware variable SbatLevelRT
+        return {std::nullopt,
+                QCoreApplication::translate("SecureBootLoaders",
+                                            "the firmware has no %1 variable, which shim sets as it starts")
+                    .arg(QStringLiteral("SbatLevelRT"))};
     if (variable.unreadable)
         return {std::nullopt, QStringLiteral("SbatLevelRT: ") + *variable.unreadable};
     const std::optional<SbatLevel> level = parse_sbat_level_variable(variable.bytes);
     if (!level)
-        return {std::nullopt, QStringLiteral("the SbatLevelRT variable is not of the expected form")};
+        return {std::nullopt,
+                QCoreApplication::translate("SecureBootLoaders", "the %1 variable is not of the expected form")
+                    .arg(QStringLiteral("SbatLevelRT"))};
     return {level, std::nullopt};
 }
 
@@ -74,12 +81,17 @@ SignatureDatabaseReading read_signature_list_variable(const QString &path, const
 {
     const EfiVariableFile variable = read_efi_variable_file(path, SIGNATURE_DATABASE_LIMIT);
     if (!variable.exists)
-        return {std::nullopt, QStringLiteral("the firmware has no %1 variable").arg(name), true};
+        return {std::nullopt,
+                //: %1 is a firmware variable such as db or dbx
+                QCoreApplication::translate("SecureBootLoaders", "the firmware has no %1 variable").arg(name), true};
     if (variable.unreadable)
         return {std::nullopt, name + QStringLiteral(": ") + *variable.unreadable};
     const std::optional<SignatureDatabase> database = parse_signature_database(variable.bytes);
     if (!database)
-        return {std::nullopt, QStringLiteral("the %1 variable is not of the expected form").arg(name)};
+        return {
+            std::nullopt,
+            //: %1 is a firmware variable such as db, dbx or SbatLevelRT
+            QCoreApplication::translate("SecureBootLoaders", "the %1 variable is not of the expected form").arg(name)};
     return {database, std::nullopt};
 }
 

@@ -110,7 +110,7 @@ TEST(ClosingDuringRepair, DISABLED_Child)
     QuitSignals quit_signals([&window](int number) { window.request_quit(number); });
     window.show();
     DialogAnswers answers;
-    answers.click(CLOSE_WHEN_DONE_BUTTON);
+    answers.click(close_when_done_button());
     const QString sequence = qEnvironmentVariable("OSTREL_TEST_SEQUENCE");
     window.run_privileged(sequence.isEmpty() ? repair_like_sequence()
                                              : clean_up_sequence(sequence == QLatin1String("clean-up-fails")));
@@ -475,7 +475,7 @@ TEST(ClosingDuringRepair, AFailedSequenceKeepsTheWindowOpenAndShowsTheFailure)
                 errors = std::make_unique<StderrCapture>();
                 window.request_quit(SIGTERM);
             } else {
-                answers.click(CLOSE_WHEN_DONE_BUTTON);
+                answers.click(close_when_done_button());
                 EXPECT_FALSE(window.close());
             }
             answers.press(QMessageBox::Ok);
@@ -525,10 +525,10 @@ TEST(ClosingDuringRepair, KeepOpenTakesBackAnEarlierClose)
         if (by_signal) {
             window.request_quit(SIGTERM);
         } else {
-            answers.click(CLOSE_WHEN_DONE_BUTTON);
+            answers.click(close_when_done_button());
             EXPECT_FALSE(window.close());
         }
-        answers.click(KEEP_OPEN_BUTTON);
+        answers.click(keep_open_button());
         EXPECT_FALSE(window.close());
         ASSERT_TRUE(held.end_and_settle());
 

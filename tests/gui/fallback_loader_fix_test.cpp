@@ -49,7 +49,7 @@ TEST(FallbackLoaderFix, AskedForItCopiesMintsLoaderInAndKeepsWhatWasThere)
         EXPECT_EQ(confirmation.title, fallback_fix_title());
         EXPECT_TRUE(confirmation.text.startsWith(
             QStringLiteral("This will run:\n\n  • Install Mint's loader as the ESP's fallback loader") +
-            SCRIPT_IN_DETAILS_SUFFIX + QStringLiteral("\n\nYou asked for Mint's loader as the fallback loader.")))
+            script_in_details_suffix() + QStringLiteral("\n\nYou asked for Mint's loader as the fallback loader.")))
             << confirmation.text.toStdString();
         if (uid != 0) {
             EXPECT_EQ(elevated_commands(m.calls_of(QStringLiteral("pkexec")).value(0)).commands,

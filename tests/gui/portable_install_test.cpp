@@ -752,7 +752,7 @@ TEST_P(PortableInstall, AWarningToActOnKeepsTheWindowOpenLikeAFailure)
     window.show();
     settle();
     DialogAnswers answers;
-    answers.press(QMessageBox::Yes).click(CLOSE_WHEN_DONE_BUTTON).press(QMessageBox::Ok);
+    answers.press(QMessageBox::Yes).click(close_when_done_button()).press(QMessageBox::Ok);
     action_button(window, 5)->click();
     ASSERT_TRUE(wait_until([&window] { return window.runner().busy(); }));
     EXPECT_FALSE(window.close());

@@ -55,7 +55,7 @@ QString command_in_details(const QString &details, const QString &description)
 QStringList shown_commands(const SeenDialog &confirmation)
 {
     // Each step named in plain words stands for the command its details show.
-    const QString &suffix = SCRIPT_IN_DETAILS_SUFFIX;
+    const QString &suffix = script_in_details_suffix();
     QStringList lines;
     for (const QString &line : confirmation.text.split(QLatin1Char('\n'))) {
         const bool named = line.startsWith(QStringLiteral("  • ")) && line.endsWith(suffix);
