@@ -18,6 +18,6 @@ void Ostrel::copy_report()
             forum_report(APP_TITLE, findings, gather_report_sections(machine_.root), gather_redaction(machine_.root));
     }
     QGuiApplication::clipboard()->setText(report);
-    log(REPORT_COPIED_NOTE + REPORT_REPLACED_NOTE + QStringLiteral(" Read it before you post it.\n"),
+    log(report_copied_note() + report_replaced_note() + QStringLiteral(" Read it before you post it.\n"),
         QStringLiteral("status"));
 }
