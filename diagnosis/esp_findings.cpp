@@ -122,12 +122,13 @@ LogLine unmounted_esp_finding(const MachineFacts &facts)
                                                "(%1 is an ESP, but it is not mounted there). → mount it (sudo mount "
                                                "/boot/efi) and press 1 again.")
                        .arg(names));
+    const int count = static_cast<int>(esps.size());
     //: %1 lists partitions, such as "sda1, sdb1"
     return err(QCoreApplication::translate("EspFindings",
                                            "No ESP is mounted at /boot/efi, so the boot loaders cannot be checked (%1 "
                                            "are ESPs, but none is mounted there). → mount it (sudo mount /boot/efi) "
                                            "and press 1 again.",
-                                           nullptr, static_cast<int>(esps.size()))
+                                           nullptr, count)
                    .arg(names));
 }
 
@@ -152,10 +153,13 @@ void append_esp_findings(QList<LogLine> &lines, const MachineFacts &facts)
     const BlockDevice *esp_device = device_by_path(facts.devices, facts.esp_source);
     const QString esp_name = short_name(esp_device ? esp_device->path : *facts.esp_source);
     //: Where the ESP is, put after its name (such as "sda1") in the lines about it
-    const QString where = !esp_device ? QCoreApplication::translate("EspFindings", "on a drive that was not identified")
-                          : on_usb(*esp_device)
-                              ? QCoreApplication::translate("EspFindings", "on the external USB drive")
-                              : QCoreApplication::translate("EspFindings", "on the internal drive");
+    QString where = QCoreApplication::translate("EspFindings", "on a drive that was not identified");
+    if (esp_device && on_usb(*esp_device))
+        //: Where the ESP is, put after its name (such as "sdb1") in the lines about it
+        where = QCoreApplication::translate("EspFindings", "on the external USB drive");
+    else if (esp_device)
+        //: Where the ESP is, put after its name (such as "sda1") in the lines about it
+        where = QCoreApplication::translate("EspFindings", "on the internal drive");
     if (esp_device && esp_device->fsavail && *esp_device->fsavail < MIN_ESP_FREE) {
         //: %1 is a partition such as sda1, %2 where it is ("on the internal drive"), %3 a size in MiB
         lines.append(

@@ -39,6 +39,7 @@ ReportSection query_section(const QString &title, const QStringList &argv)
         section.text = QStringLiteral("(%1)\n").arg(
             QCoreApplication::translate("ForumReport", "%1 is not installed").arg(argv.front()));
     else if (result->code != 0 && result->out.isEmpty())
+        //: %1 is the program's exit status, a number
         section.text = QStringLiteral("(%1) %2").arg(
             QCoreApplication::translate("ForumReport", "exit status %1").arg(result->code), result->err);
     else
