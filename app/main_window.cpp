@@ -230,7 +230,7 @@ void Ostrel::_build_ui()
     save_log_action_->setShortcutContext(Qt::WindowShortcut);
     connect(save_log_action_, &QAction::triggered, this, &Ostrel::save_log);
     addAction(save_log_action_);
-    copy_report_action_ = new QAction(COPY_REPORT_ACTION, this);
+    copy_report_action_ = new QAction(copy_report_label(), this);
     set_object_name(copy_report_action_, QStringLiteral("copy_report"));
     connect(copy_report_action_, &QAction::triggered, this, [this] { run_handler(&Ostrel::copy_report); });
     windows_once_action_ = new QAction(windows_once_action(), this);

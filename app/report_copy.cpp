@@ -18,7 +18,7 @@ void Ostrel::copy_report()
             forum_report(APP_TITLE, findings, gather_report_sections(machine_.root), gather_redaction(machine_.root));
     }
     QGuiApplication::clipboard()->setText(report);
-    log(REPORT_COPIED_NOTE + REPORT_REPLACED_NOTE + QLatin1Char(' ') + tr("Read it before you post it.") +
+    log(report_copied_note() + report_replaced_note() + QLatin1Char(' ') + tr("Read it before you post it.") +
             QLatin1Char('\n'),
         QStringLiteral("status"));
 }

@@ -1,19 +1,22 @@
 #include "diagnosis/bitlocker_findings.h"
 
+#include <QCoreApplication>
+
+#include "diagnosis/boot_entry_findings.h"
+
 #include "diagnosis/summary_lines.h"
 #include "guards/bitlocker_warning.h"
 #include "probe/bitlocker.h"
 
 namespace {
 
-const QString PRESS_6 = QStringLiteral("→ press 6");
-
 BitLockerScan scan_of(const MachineFacts &facts)
 {
     if (facts.devices_unreadable)
-        return BitLockerScan::unknown(QStringLiteral("the block devices could not be read"));
+        return BitLockerScan::unknown(
+            QCoreApplication::translate("BitlockerFindings", "the block devices could not be read"));
     if (facts.devices.isEmpty())
-        return BitLockerScan::unknown(QStringLiteral("lsblk listed no block device"));
+        return BitLockerScan::unknown(QCoreApplication::translate("BitlockerFindings", "lsblk listed no block device"));
     return BitLockerScan::found(bitlocker_partitions(facts.devices));
 }
 
@@ -28,25 +31,37 @@ QStringList short_names(const QStringList &paths)
 QString press_6_caution(const BitLockerScan &scan)
 {
     if (!scan.partitions)
-        return QStringLiteral(" Before that: whether Windows uses BitLocker was not checked; if it does, have its "
-                              "recovery key at hand and suspend BitLocker in Windows first.");
-    return QStringLiteral(" Before that: %1 %2 encrypted with BitLocker, so have the recovery key at hand and suspend "
-                          "BitLocker in Windows first.")
-        .arg(joined_names(short_names(*scan.partitions)),
-             scan.partitions->size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        return QCoreApplication::translate("BitlockerFindings",
+                                           "Before that: whether Windows uses BitLocker was not checked; if it does, "
+                                           "have its recovery key at hand and suspend BitLocker in Windows first.");
+    const QString names = joined_names(short_names(*scan.partitions));
+    const int count = static_cast<int>(scan.partitions->size());
+    if (count == 1)
+        //: %1 is a partition such as sda3
+        return QCoreApplication::translate("BitlockerFindings",
+                                           "Before that: %1 is encrypted with BitLocker, so have the recovery key at "
+                                           "hand and suspend BitLocker in Windows first.")
+            .arg(names);
+    //: %1 names the partitions, such as "sda3 and sdb2"
+    return QCoreApplication::translate("BitlockerFindings",
+                                       "Before that: %1 are encrypted with BitLocker, so have the recovery key at hand "
+                                       "and suspend BitLocker in Windows first.",
+                                       nullptr, count)
+        .arg(names);
 }
 
 // The caution goes after the advice's own text, a sentence of its own.
 void caution_press_6(QList<LogLine> &lines, const QString &caution)
 {
+    const QString press_6 = press_6_advice();
     for (LogLine &line : lines) {
-        if (!line.text.contains(PRESS_6))
+        if (!line.text.contains(press_6))
             continue;
         const bool ended = line.text.endsWith(QLatin1Char('\n'));
         QString text = ended ? line.text.chopped(1) : line.text;
         if (!text.endsWith(QLatin1Char('.')))
             text += QLatin1Char('.');
-        line.text = text + caution + (ended ? QStringLiteral("\n") : QString());
+        line.text = text + QLatin1Char(' ') + caution + (ended ? QStringLiteral("\n") : QString());
     }
 }
 
@@ -59,15 +74,33 @@ void append_bitlocker_findings(QList<LogLine> &lines, const MachineFacts &facts)
         return;
     caution_press_6(lines, press_6_caution(scan));
     if (!scan.partitions) {
+        //: %1 is why the partitions could not be listed
         lines.append(finding::warn(
-            QStringLiteral("Whether a partition is encrypted with BitLocker was not checked (%1).").arg(scan.unread)));
+            QCoreApplication::translate("BitlockerFindings",
+                                        "Whether a partition is encrypted with BitLocker was not checked (%1).")
+                .arg(scan.unread)));
         return;
     }
-    const bool one = scan.partitions->size() == 1;
+    const QString names = joined_names(short_names(*scan.partitions));
+    const int count = static_cast<int>(scan.partitions->size());
+    if (count == 1) {
+        //: %1 is a partition such as sda3, %2 how to suspend BitLocker in Windows
+        lines.append(finding::warn(
+            QCoreApplication::translate("BitlockerFindings",
+                                        "%1 is encrypted with BitLocker: a change to how this machine starts (buttons "
+                                        "4 to 8) can make Windows ask for its BitLocker recovery key at the next "
+                                        "start. → before pressing them, have the recovery key at hand and suspend "
+                                        "BitLocker in Windows (%2).")
+                .arg(names, suspend_bitlocker_how())));
+        return;
+    }
+    //: %1 names the partitions, such as "sda3 and sdb2", %2 how to suspend BitLocker in Windows
     lines.append(finding::warn(
-        QStringLiteral("%1 %2 encrypted with BitLocker: a change to how this machine starts (buttons 4 to 8) can make "
-                       "Windows ask for its BitLocker recovery key at the next start. → before pressing them, have the "
-                       "recovery key at hand and suspend BitLocker in Windows (%3).")
-            .arg(joined_names(short_names(*scan.partitions)), one ? QStringLiteral("is") : QStringLiteral("are"),
-                 suspend_bitlocker_how())));
+        QCoreApplication::translate("BitlockerFindings",
+                                    "%1 are encrypted with BitLocker: a change to how this machine starts (buttons 4 "
+                                    "to 8) can make Windows ask for its BitLocker recovery key at the next start. → "
+                                    "before pressing them, have the recovery key at hand and suspend BitLocker in "
+                                    "Windows (%2).",
+                                    nullptr, count)
+            .arg(names, suspend_bitlocker_how())));
 }

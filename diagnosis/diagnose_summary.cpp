@@ -1,5 +1,7 @@
 #include "diagnosis/diagnose_summary.h"
 
+#include <QCoreApplication>
+
 #include "diagnosis/fallback_fix_judgement.h"
 
 #include "diagnosis/findings.h"
@@ -9,6 +11,11 @@
 
 using finding::err;
 using finding::ok;
+
+QString summary_header()
+{
+    return QStringLiteral("\n### %1\n").arg(QCoreApplication::translate("DiagnoseSummary", "Summary"));
+}
 
 QList<LogLine> summary_findings(const MachineFacts &facts)
 {
@@ -20,13 +27,14 @@ QList<LogLine> summary_findings(const MachineFacts &facts)
     for (const LogLine &line : std::as_const(lines))
         problem = problem || line.tag != QLatin1String("ok");
     if (!problem)
-        lines.append(ok(QStringLiteral("Nothing wrong found: this machine should start the GRUB menu.")));
+        lines.append(ok(QCoreApplication::translate("DiagnoseSummary",
+                                                    "Nothing wrong found: this machine should start the GRUB menu.")));
     return lines;
 }
 
 DiagnoseSummary diagnose_summary(const QString &root)
 {
-    DiagnoseSummary summary{{{SUMMARY_HEADER, QStringLiteral("cmd")}}, std::nullopt, std::nullopt};
+    DiagnoseSummary summary{{{summary_header(), QStringLiteral("cmd")}}, std::nullopt, std::nullopt};
     try {
         const MachineFacts facts = gather_machine_facts(root);
         summary.lines.append(summary_findings(facts));
@@ -34,7 +42,9 @@ DiagnoseSummary diagnose_summary(const QString &root)
         summary.fallback_fix_reason = fallback_fix_reason(facts);
     } catch (const ToolStartError &failure) {
         summary.lines.append(
-            err(QStringLiteral("The summary could not be made: %1").arg(QString::fromLocal8Bit(failure.what()))));
+            //: %1 is why a query tool could not be started
+            err(QCoreApplication::translate("DiagnoseSummary", "The summary could not be made: %1")
+                    .arg(QString::fromLocal8Bit(failure.what()))));
     }
     return summary;
 }

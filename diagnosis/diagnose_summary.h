@@ -15,7 +15,8 @@
 // read-only tools run with the user's own rights, the files are read under the
 // Machine root. It runs on the runner's worker, never on the UI thread.
 
-inline const QString SUMMARY_HEADER = QStringLiteral("\n### Summary\n");
+// "\n### Summary\n", its heading translated.
+QString summary_header();
 
 // The findings of every family (diagnosis/findings.h), one line each, the
 // header not among them, and "Nothing wrong found" when none is a problem.

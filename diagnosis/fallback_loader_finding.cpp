@@ -1,13 +1,9 @@
 #include "diagnosis/fallback_loader_finding.h"
 
+#include <QCoreApplication>
+
 #include "diagnosis/summary_lines.h"
 #include "probe/efi_loader_identity.h"
-
-namespace {
-
-const QString FALLBACK = QStringLiteral("The ESP's fallback loader EFI/BOOT/BOOTX64.EFI");
-
-} // namespace
 
 void append_fallback_loader_finding(QList<LogLine> &lines, const MachineFacts &facts)
 {
@@ -15,30 +11,51 @@ void append_fallback_loader_finding(QList<LogLine> &lines, const MachineFacts &f
         return;
     const BlockDevice *esp_device = device_by_path(facts.devices, facts.esp_source);
     // Button 5 writes the fallback loader of a USB drive's ESP, and no other.
-    const QString press_5 = esp_device && on_usb(*esp_device) ? QStringLiteral(" → press 5.") : QString();
+    const bool press_5 = esp_device && on_usb(*esp_device);
     const EfiLoaderIdentity &loader = *facts.fallback_loader;
     switch (loader.kind) {
     case EfiLoaderKind::Shim:
     case EfiLoaderKind::Grub:
-        lines.append(finding::ok(FALLBACK + QStringLiteral(" is ") + efi_loader_name(loader.kind) + QLatin1Char('.')));
+        //: %1 is the loader's name, such as shim or GRUB
+        lines.append(finding::ok(QCoreApplication::translate("FallbackLoaderFinding",
+                                                             "The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is %1.")
+                                     .arg(efi_loader_name(loader.kind))));
         return;
     case EfiLoaderKind::WindowsBootManager:
-        lines.append(finding::warn(FALLBACK +
-                                   QStringLiteral(" is Windows Boot Manager, not shim or GRUB: a firmware "
-                                                  "that loses or skips the \"ubuntu\" entry starts "
-                                                  "Windows from it, without the GRUB menu.") +
-                                   press_5));
+        lines.append(finding::warn(
+            press_5 ? QCoreApplication::translate(
+                          "FallbackLoaderFinding",
+                          "The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is Windows Boot Manager, not shim or GRUB: "
+                          "a firmware that loses or skips the \"ubuntu\" entry starts Windows from it, without the "
+                          "GRUB menu. → press 5.")
+                    : QCoreApplication::translate(
+                          "FallbackLoaderFinding",
+                          "The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is Windows Boot Manager, not shim or GRUB: "
+                          "a firmware that loses or skips the \"ubuntu\" entry starts Windows from it, without the "
+                          "GRUB menu.")));
         return;
     case EfiLoaderKind::Other:
-        lines.append(finding::ok(FALLBACK + QStringLiteral(" is neither shim, GRUB nor Windows Boot Manager.")));
+        lines.append(finding::ok(QCoreApplication::translate(
+            "FallbackLoaderFinding",
+            "The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is neither shim, GRUB nor Windows Boot Manager.")));
         return;
     case EfiLoaderKind::NotEfiProgram:
-        lines.append(finding::warn(FALLBACK + QStringLiteral(" is damaged (it is not an EFI program).") + press_5));
+        lines.append(finding::warn(
+            press_5 ? QCoreApplication::translate(
+                          "FallbackLoaderFinding",
+                          "The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is damaged (it is not an EFI program). → "
+                          "press 5.")
+                    : QCoreApplication::translate(
+                          "FallbackLoaderFinding",
+                          "The ESP's fallback loader EFI/BOOT/BOOTX64.EFI is damaged (it is not an EFI program).")));
         return;
     case EfiLoaderKind::Unreadable:
-        lines.append(finding::warn(FALLBACK + QStringLiteral(" could not be read (%1), so which loader it is was not "
-                                                             "checked.")
-                                                  .arg(loader.unreadable)));
+        //: %1 is the system's reason
+        lines.append(finding::warn(
+            QCoreApplication::translate("FallbackLoaderFinding",
+                                        "The ESP's fallback loader EFI/BOOT/BOOTX64.EFI could not be read (%1), so "
+                                        "which loader it is was not checked.")
+                .arg(loader.unreadable)));
         return;
     }
 }

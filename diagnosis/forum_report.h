@@ -25,13 +25,14 @@ struct Redaction {
     QStringList serials; // the disks' serial numbers -> <serial>
 };
 
-inline const QString REPORT_REPLACED_NOTE = QStringLiteral(
-    "Replaced: the host name by <host>, the user name by <user>, the disks' serial numbers by <serial>, network "
-    "addresses (MAC) by <mac>.");
+// Says which placeholders stand for what; the placeholders themselves are
+// the same in every language, as redacted() writes them.
+QString report_replaced_note();
 
-inline const QString COPY_REPORT_ACTION = QStringLiteral("Copy report");
-inline const QString REPORT_COPIED_NOTE =
-    QStringLiteral("\nThe report is on the clipboard, wrapped for a forum post: paste it there (Ctrl+V). ");
+// The window's action that copies the report.
+QString copy_report_label();
+// Told in the log once the report is copied; the replaced note follows it.
+QString report_copied_note();
 
 // `text` with each of them replaced: the host and user names as whole words.
 QString redacted(const QString &text, const Redaction &redaction);

@@ -1,5 +1,6 @@
 #include "diagnosis/machine_facts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -142,7 +143,7 @@ void read_secure_boot(MachineFacts &facts, const QString &root)
     }
     facts.secure_boot = parse_secure_boot(variable.read(64));
     if (!facts.secure_boot)
-        facts.secure_boot_unreadable = QStringLiteral("the variable holds no value");
+        facts.secure_boot_unreadable = QCoreApplication::translate("MachineFacts", "the variable holds no value");
 }
 
 void read_grub_menu(MachineFacts &facts, const QString &root)
@@ -172,12 +173,13 @@ void read_script_owners(MachineFacts &facts, const QString &root)
     try {
         facts.unowned_scripts = unowned_paths(listing.paths);
         if (!facts.unowned_scripts)
-            facts.script_owners_unchecked = QStringLiteral("dpkg is not installed");
+            facts.script_owners_unchecked = QCoreApplication::translate("MachineFacts", "dpkg is not installed");
     } catch (const DpkgQueryError &failure) {
         // A damaged package database answers nothing about ownership.
-        const QString said = failure.first_error_line().isEmpty()
-                                 ? QStringLiteral("it printed no error message")
-                                 : QStringLiteral("dpkg said: ") + failure.first_error_line();
+        QString said = QCoreApplication::translate("MachineFacts", "it printed no error message");
+        if (!failure.first_error_line().isEmpty())
+            //: %1 is the first line of dpkg's error message
+            said = QCoreApplication::translate("MachineFacts", "dpkg said: %1").arg(failure.first_error_line());
         facts.script_owners_unreadable =
             dpkg_query_failure(failure.code(), failure.first_error_line()) + QStringLiteral(" (%1)").arg(said);
     } catch (const QueryTimedOut &timed_out) {

@@ -1,5 +1,7 @@
 #include "diagnosis/summary_lines.h"
 
+#include <QCoreApplication>
+
 namespace finding {
 
 LogLine ok(const QString &text)
@@ -22,4 +24,10 @@ LogLine err(const QString &text)
 QString short_name(const QString &path)
 {
     return path.startsWith(QLatin1String("/dev/")) ? path.mid(5) : path;
+}
+
+QString press_4_from_outside()
+{
+    //: Follows "→ press 4" in an advice, before the rest of its sentence.
+    return QCoreApplication::translate("SummaryLines", ", which from here repairs the internal Mint through a chroot");
 }

@@ -16,5 +16,5 @@ QString short_name(const QString &path);
 
 // Where Diagnose sends the user to button 4: run from outside the internal Mint
 // (the USB Mint, a live session) it repairs the internal Mint through a chroot.
-inline const QString PRESS_4_FROM_OUTSIDE =
-    QStringLiteral(", which from here repairs the internal Mint through a chroot");
+// A clause that follows "→ press 4" in the findings' advice.
+QString press_4_from_outside();

@@ -1,5 +1,6 @@
 #include "diagnosis/windows_menu_findings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "diagnosis/summary_lines.h"
@@ -12,7 +13,9 @@ using finding::warn;
 
 QString setting_text(const QString &key, const GrubSetting &setting)
 {
-    return QStringLiteral("%1=%2 in %3").arg(key, setting.value.value_or(QString()), setting.set_in);
+    //: %1=%2 is a GRUB setting such as GRUB_TIMEOUT=0, %3 the file that sets it
+    return QCoreApplication::translate("WindowsMenuFindings", "%1=%2 in %3")
+        .arg(key, setting.value.value_or(QString()), setting.set_in);
 }
 
 std::optional<QString> os_prober_off_reason(const GrubDefaults &defaults)
@@ -21,9 +24,12 @@ std::optional<QString> os_prober_off_reason(const GrubDefaults &defaults)
         return std::nullopt;
     const GrubSetting &disable = defaults.disable_os_prober;
     if (!disable.value)
-        return QStringLiteral("os-prober is switched off (GRUB_DISABLE_OS_PROBER is not set, and since GRUB 2.06 that "
-                              "means off)");
-    return QStringLiteral("os-prober is switched off (%1)")
+        return QCoreApplication::translate(
+            "WindowsMenuFindings",
+            "os-prober is switched off (GRUB_DISABLE_OS_PROBER is not set, and since GRUB 2.06 that "
+            "means off)");
+    //: %1 is a setting with its file ("GRUB_DISABLE_OS_PROBER=true in /etc/default/grub")
+    return QCoreApplication::translate("WindowsMenuFindings", "os-prober is switched off (%1)")
         .arg(setting_text(QStringLiteral("GRUB_DISABLE_OS_PROBER"), disable));
 }
 
@@ -36,7 +42,9 @@ std::optional<QString> hidden_menu_reason(const GrubDefaults &defaults)
         settings.append(setting_text(QStringLiteral("GRUB_TIMEOUT"), defaults.timeout));
     if (settings.isEmpty())
         return std::nullopt;
-    return QStringLiteral("the menu is hidden (%1)").arg(settings.join(QStringLiteral(", ")));
+    //: %1 lists settings with their files ("GRUB_TIMEOUT=0 in /etc/default/grub")
+    return QCoreApplication::translate("WindowsMenuFindings", "the menu is hidden (%1)")
+        .arg(settings.join(QStringLiteral(", ")));
 }
 
 // What GRUB's settings leave unknown, one line each.
@@ -44,11 +52,17 @@ QList<LogLine> unknown_settings(const GrubDefaults &defaults)
 {
     QList<LogLine> lines;
     if (const auto &why = defaults.disable_os_prober.unknown_because)
-        lines.append(warn(QStringLiteral("Whether update-grub runs os-prober could not be told: %1.").arg(*why)));
+        //: %1 is why
+        lines.append(warn(QCoreApplication::translate("WindowsMenuFindings",
+                                                      "Whether update-grub runs os-prober could not be told: %1.")
+                              .arg(*why)));
     if (!menu_hidden(defaults).has_value()) {
         const auto why = defaults.timeout_style.unknown_because ? defaults.timeout_style.unknown_because
                                                                 : defaults.timeout.unknown_because;
-        lines.append(warn(QStringLiteral("Whether the GRUB menu is shown at boot could not be told: %1.").arg(*why)));
+        //: %1 is why
+        lines.append(warn(QCoreApplication::translate("WindowsMenuFindings",
+                                                      "Whether the GRUB menu is shown at boot could not be told: %1.")
+                              .arg(*why)));
     }
     return lines;
 }
@@ -87,11 +101,17 @@ std::optional<QString> later_deciding_file(const GrubDefaults &defaults)
 
 QString missing_entry_line(const QStringList &evidence, const QStringList &reasons)
 {
-    QString line = QStringLiteral("Windows is on this machine (%1), but the GRUB menu has no Windows entry")
-                       .arg(evidence.join(QStringLiteral(", ")));
-    if (!reasons.isEmpty())
-        line += QStringLiteral(": ") + reasons.join(QStringLiteral("; "));
-    return line + QLatin1Char('.');
+    const QString shown = evidence.join(QStringLiteral(", "));
+    if (reasons.isEmpty())
+        //: %1 says what shows Windows ("the firmware entry Boot0000 Windows Boot Manager")
+        return QCoreApplication::translate("WindowsMenuFindings",
+                                           "Windows is on this machine (%1), but the GRUB menu has no Windows entry.")
+            .arg(shown);
+    //: %1 says what shows Windows ("the firmware entry Boot0000 Windows Boot Manager"), %2 the reasons, separated by ";
+    //: "
+    return QCoreApplication::translate("WindowsMenuFindings",
+                                       "Windows is on this machine (%1), but the GRUB menu has no Windows entry: %2.")
+        .arg(shown, reasons.join(QStringLiteral("; ")));
 }
 
 WindowsMenuJudgement judge_missing_entry(const MachineFacts &facts, const QStringList &evidence)
@@ -101,7 +121,7 @@ WindowsMenuJudgement judge_missing_entry(const MachineFacts &facts, const QStrin
     const bool settings_read = !facts.grub_defaults_files.unreadable;
     QStringList reasons;
     if (!facts.os_prober_installed)
-        reasons.append(QStringLiteral("os-prober is not installed"));
+        reasons.append(QCoreApplication::translate("WindowsMenuFindings", "os-prober is not installed"));
     bool mendable = false;
     if (settings_read) {
         for (const auto &reason : {os_prober_off_reason(defaults), hidden_menu_reason(defaults)}) {
@@ -117,29 +137,42 @@ WindowsMenuJudgement judge_missing_entry(const MachineFacts &facts, const QStrin
 
     QString advice;
     if (!facts.os_prober_installed) {
-        advice = QStringLiteral("install it (sudo apt install os-prober), then press 1 again.");
+        advice = QCoreApplication::translate("WindowsMenuFindings",
+                                             "install it (sudo apt install os-prober), then press 1 again.");
     } else if (later) {
-        advice = QStringLiteral("%1 is read after the settings file Ostrel would write (update-grub reads "
-                                "/etc/default/grub.d in the order of the names), so that file could not mend this and "
-                                "Ostrel offers no fix: change the setting in %1, then press 3.")
+        //: %1 is a settings file in /etc/default/grub.d
+        advice = QCoreApplication::translate(
+                     "WindowsMenuFindings",
+                     "%1 is read after the settings file Ostrel would write (update-grub reads "
+                     "/etc/default/grub.d in the order of the names), so that file could not mend this and "
+                     "Ostrel offers no fix: change the setting in %1, then press 3.")
                      .arg(*later);
     } else if (mendable && changed) {
-        advice = QStringLiteral("%1 has been changed since Ostrel wrote it, so Ostrel leaves it alone: check it, or "
-                                "delete it and press 1 again.")
+        //: %1 is Ostrel's settings file in /etc/default/grub.d
+        advice = QCoreApplication::translate(
+                     "WindowsMenuFindings",
+                     "%1 has been changed since Ostrel wrote it, so Ostrel leaves it alone: check it, or "
+                     "delete it and press 1 again.")
                      .arg(*changed);
     } else if (mendable) {
-        advice = QStringLiteral("Ostrel offers the fix next: a settings file of its own in /etc/default/grub.d, then "
-                                "update-grub.");
+        advice = QCoreApplication::translate(
+            "WindowsMenuFindings",
+            "Ostrel offers the fix next: a settings file of its own in /etc/default/grub.d, then "
+            "update-grub.");
         judgement.fix = WindowsMenuFix{timeout_hides_menu(defaults.timeout), !facts.grub_defaults_files.dir_exists};
     } else if (settings_read && unknown.isEmpty()) {
-        advice = QStringLiteral("press 3: update-grub runs os-prober, which adds Windows.");
+        advice = QCoreApplication::translate("WindowsMenuFindings",
+                                             "press 3: update-grub runs os-prober, which adds Windows.");
     }
     const QString line = missing_entry_line(evidence, reasons);
     judgement.lines.append(warn(advice.isEmpty() ? line : line + QStringLiteral(" → ") + advice));
     if (!settings_read) {
-        judgement.lines.append(warn(QStringLiteral("Whether update-grub runs os-prober and shows the menu was not "
-                                                   "checked: %1.")
-                                        .arg(*facts.grub_defaults_files.unreadable)));
+        //: %1 is why GRUB's settings could not be read
+        judgement.lines.append(
+            warn(QCoreApplication::translate("WindowsMenuFindings",
+                                             "Whether update-grub runs os-prober and shows the menu was not "
+                                             "checked: %1.")
+                     .arg(*facts.grub_defaults_files.unreadable)));
     }
     judgement.lines.append(unknown);
     return judgement;
@@ -153,13 +186,17 @@ WindowsMenuJudgement judge_windows_menu(const MachineFacts &facts)
     if (evidence.isEmpty())
         return {};
     if (facts.menu_unreadable) {
-        return {{warn(QStringLiteral("Whether the GRUB menu offers Windows was not checked: /boot/grub/grub.cfg could "
-                                     "not be read (%1).")
+        //: %1 is why
+        return {{warn(QCoreApplication::translate(
+                          "WindowsMenuFindings",
+                          "Whether the GRUB menu offers Windows was not checked: /boot/grub/grub.cfg could "
+                          "not be read (%1).")
                           .arg(*facts.menu_unreadable))},
                 std::nullopt};
     }
     if (facts.menu_offers_windows && *facts.menu_offers_windows)
-        return {{ok(QStringLiteral("The GRUB menu offers Windows."))}, std::nullopt};
+        return {{ok(QCoreApplication::translate("WindowsMenuFindings", "The GRUB menu offers Windows."))},
+                std::nullopt};
     return judge_missing_entry(facts, evidence);
 }
 

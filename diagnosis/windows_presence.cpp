@@ -1,5 +1,7 @@
 #include "diagnosis/windows_presence.h"
 
+#include <QCoreApplication>
+
 #include "diagnosis/summary_lines.h"
 #include "probe/internal_entry.h"
 
@@ -29,10 +31,18 @@ std::optional<QString> windows_partition(const QList<BlockDevice> &devices)
     for (const BlockDevice &device : devices) {
         const bool ntfs = device.fstype.compare(QLatin1String("ntfs"), Qt::CaseInsensitive) == 0;
         const bool bitlocker = device.fstype.compare(QLatin1String("BitLocker"), Qt::CaseInsensitive) == 0;
-        if (device.type == QLatin1String("part") && (ntfs || bitlocker) && has_microsoft_reserved(devices, device.disk))
-            return QStringLiteral("%1 partition (%2) beside a Microsoft reserved partition on %3")
-                .arg(ntfs ? QStringLiteral("an NTFS") : QStringLiteral("a BitLocker"), short_name(device.path),
-                     short_name(device.disk));
+        if (device.type != QLatin1String("part") || !(ntfs || bitlocker) ||
+            !has_microsoft_reserved(devices, device.disk))
+            continue;
+        if (ntfs)
+            //: %1 is a partition such as sda3, %2 its disk such as sda
+            return QCoreApplication::translate("WindowsPresence",
+                                               "an NTFS partition (%1) beside a Microsoft reserved partition on %2")
+                .arg(short_name(device.path), short_name(device.disk));
+        //: %1 is a partition such as sda3, %2 its disk such as sda
+        return QCoreApplication::translate("WindowsPresence",
+                                           "a BitLocker partition (%1) beside a Microsoft reserved partition on %2")
+            .arg(short_name(device.path), short_name(device.disk));
     }
     return std::nullopt;
 }
@@ -59,12 +69,14 @@ QStringList windows_evidence(const MachineFacts &facts)
     // one whose partition is on an attached drive shows Windows.
     for (const FirmwareEntry &entry : facts.firmware.entries) {
         if (entry_shows_windows(entry, facts)) {
-            evidence.append(QStringLiteral("the firmware entry Boot%1 %2").arg(entry.num, entry.label));
+            //: %1 and %2 are an entry's number and label
+            evidence.append(QCoreApplication::translate("WindowsPresence", "the firmware entry Boot%1 %2")
+                                .arg(entry.num, entry.label));
             break;
         }
     }
     if (facts.has_windows)
-        evidence.append(QStringLiteral("EFI/Microsoft/Boot/bootmgfw.efi on the ESP"));
+        evidence.append(QCoreApplication::translate("WindowsPresence", "EFI/Microsoft/Boot/bootmgfw.efi on the ESP"));
     if (const auto partition = windows_partition(facts.devices))
         evidence.append(*partition);
     return evidence;

@@ -42,7 +42,7 @@ TEST(ReportCopy, CarriesEverySectionAndNothingThatNamesTheMachineOrItsUser)
         qputenv("SUDO_USER", saved_sudo_user);
 
     const QString report = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(report.startsWith(QStringLiteral("[code]\nOstrel vers 3.2.0 report. ") + REPORT_REPLACED_NOTE))
+    EXPECT_TRUE(report.startsWith(QStringLiteral("[code]\nOstrel vers 3.2.0 report. ") + report_replaced_note()))
         << report.left(200).toStdString();
     EXPECT_TRUE(report.endsWith(QStringLiteral("[/code]\n")));
     for (const char *section :
@@ -59,7 +59,7 @@ TEST(ReportCopy, CarriesEverySectionAndNothingThatNamesTheMachineOrItsUser)
     EXPECT_TRUE(report.contains(QStringLiteral("# <host>: resume from the swap partition")));
     EXPECT_TRUE(report.contains(QStringLiteral("nvme-SAMSUNG_MZVLW256HEHP-000L7_<serial>-part3")));
     EXPECT_TRUE(report.contains(QStringLiteral("GRUB_BACKGROUND=/home/<user>/Pictures/grub.png")));
-    EXPECT_TRUE(log_text(window).contains(REPORT_COPIED_NOTE));
+    EXPECT_TRUE(log_text(window).contains(report_copied_note()));
 }
 
 TEST(ReportCopy, MacAddressesAndWholeWordsAreReplaced)

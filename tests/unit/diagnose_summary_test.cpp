@@ -434,7 +434,7 @@ TEST(DiagnoseSummaryFindings, ASlowDpkgLeavesTheOtherFindings)
 
     ASSERT_FALSE(lines.isEmpty());
     // Every finding of the healthy machine but the scripts' (and so not "Nothing wrong found").
-    EXPECT_EQ(lines.mid(0, lines.size() - 1), (QList<LogLine>{{SUMMARY_HEADER, QStringLiteral("cmd")},
+    EXPECT_EQ(lines.mid(0, lines.size() - 1), (QList<LogLine>{{summary_header(), QStringLiteral("cmd")},
                                                               RUNNING_INTERNAL,
                                                               UEFI,
                                                               ESP_BEFORE_WINDOWS,
