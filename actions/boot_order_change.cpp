@@ -17,11 +17,11 @@ void Ostrel::action_boot_order()
         listing = query_tool(boot_tools::efibootmgr_list());
     }
     if (!listing) {
-        show_error(APP_TITLE, efibootmgr_missing_message());
+        show_error(app_title(), efibootmgr_missing_message());
         return;
     }
     if (listing->code != 0) {
-        show_error(APP_TITLE, efibootmgr_failed_message(listing->err));
+        show_error(app_title(), efibootmgr_failed_message(listing->err));
         return;
     }
     log(boot_order_listing_header(), QStringLiteral("cmd"));
@@ -34,7 +34,7 @@ void Ostrel::action_boot_order()
         return;
     const std::optional<QString> order = boot_order_from_input(typed);
     if (!order) {
-        show_error(APP_TITLE, invalid_boot_order_message());
+        show_error(app_title(), invalid_boot_order_message());
         return;
     }
 

@@ -12,7 +12,7 @@ void Ostrel::action_remove_dead_entries()
     }
     // Unknown is not absent: with the entries or the drives unread nothing is offered.
     if (const std::optional<QString> unknown = dead_entries_unknown(facts)) {
-        show_error(APP_TITLE, *unknown);
+        show_error(app_title(), *unknown);
         return;
     }
     const DeadEntryPlan plan = plan_dead_entries(facts);

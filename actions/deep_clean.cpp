@@ -43,13 +43,13 @@ void Ostrel::action_deep_clean()
         survey = survey_grub_scripts(machine_.path(GRUB_SCRIPTS_DIR));
     }
     if (survey.refusal) {
-        show_error(APP_TITLE, *survey.refusal);
+        show_error(app_title(), *survey.refusal);
         return;
     }
 
     const std::optional<QString> esp = esp_mountpoint();
     if (!esp) {
-        show_error(APP_TITLE, deep_clean_no_esp_message());
+        show_error(app_title(), deep_clean_no_esp_message());
         return;
     }
 

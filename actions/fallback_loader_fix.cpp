@@ -30,7 +30,7 @@ void Ostrel::action_fallback_loader_fix()
         facts = gather_boot_path_facts(machine_.root);
     }
     if (const std::optional<QString> refusal = fallback_fix_refusal(facts)) {
-        show_error(APP_TITLE, *refusal);
+        show_error(app_title(), *refusal);
         return;
     }
     offer_fallback_loader_fix(

@@ -23,7 +23,7 @@ void Ostrel::action_reinstall_internal()
     }
     const std::optional<QString> esp = esp_mountpoint();
     if (!esp) {
-        show_error(APP_TITLE, reinstall_internal_no_esp_message());
+        show_error(app_title(), reinstall_internal_no_esp_message());
         return;
     }
     const GuardVerdict secure_boot = check_install_under_secure_boot(machine_.root, 4);
@@ -45,7 +45,7 @@ void Ostrel::action_post_upgrade()
 {
     const std::optional<QString> esp = esp_mountpoint();
     if (!esp) {
-        show_error(APP_TITLE, post_upgrade_no_esp_message());
+        show_error(app_title(), post_upgrade_no_esp_message());
         return;
     }
     const ShownDevice root = shown_device_of(QStringLiteral("/"));
@@ -54,7 +54,7 @@ void Ostrel::action_post_upgrade()
     // Only a running system on a removable disk is refused; an unknown
     // transport ("?") goes on, and the ESP's transport is shown, not judged.
     if (refuses_post_upgrade(root.transport)) {
-        show_error(APP_TITLE, post_upgrade_refusal(root.name, root.transport));
+        show_error(app_title(), post_upgrade_refusal(root.name, root.transport));
         return;
     }
     if (refused(guard_live_session(live_session(root.transport), post_upgrade_button())))

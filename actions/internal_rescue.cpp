@@ -32,23 +32,23 @@ void Ostrel::rescue_internal(const RunningSystem &running, const QString &runnin
     // The internal Mint's grub-install writes its firmware entry through this
     // session's efivarfs, which only a UEFI start has.
     if (!QFileInfo(machine_.path(QStringLiteral("/sys/firmware/efi"))).isDir()) {
-        show_error(APP_TITLE, rescue_not_uefi_message());
+        show_error(app_title(), rescue_not_uefi_message());
         return;
     }
     const auto listed = internal_systems(running);
     if (const QString *why = std::get_if<QString>(&listed)) {
-        show_error(APP_TITLE, rescue_listing_failed_message(*why));
+        show_error(app_title(), rescue_listing_failed_message(*why));
         return;
     }
     const InternalSystemSurvey &survey = std::get<InternalSystemSurvey>(listed);
     // A locked partition may hold the internal Mint: the file systems beside
     // it cannot tell, so nothing is guessed from them.
     if (!survey.locked.isEmpty()) {
-        show_error(APP_TITLE, rescue_locked_message(survey.locked));
+        show_error(app_title(), rescue_locked_message(survey.locked));
         return;
     }
     if (survey.systems.isEmpty()) {
-        show_error(APP_TITLE,
+        show_error(app_title(),
                    survey.unreadable.isEmpty() ? rescue_none_message() : rescue_unreadable_message(survey.unreadable));
         return;
     }
@@ -58,11 +58,11 @@ void Ostrel::rescue_internal(const RunningSystem &running, const QString &runnin
     const QString mount_point = machine_.path(RESCUE_MOUNT_POINT);
     const auto mounted = mounts_under(mount_point);
     if (const QString *why = std::get_if<QString>(&mounted)) {
-        show_error(APP_TITLE, rescue_mounts_unknown_message(*why));
+        show_error(app_title(), rescue_mounts_unknown_message(*why));
         return;
     }
     if (const QStringList &mounts = std::get<QStringList>(mounted); !mounts.isEmpty()) {
-        show_error(APP_TITLE, rescue_in_use_message(mounts));
+        show_error(app_title(), rescue_in_use_message(mounts));
         return;
     }
     const GuardVerdict boot_path = guard_ubuntu_id_install(machine_.root);

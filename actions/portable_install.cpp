@@ -11,7 +11,7 @@ void Ostrel::action_install_removable()
 {
     const std::optional<QString> esp = esp_mountpoint();
     if (!esp) {
-        show_error(APP_TITLE, no_esp_for_portable_message());
+        show_error(app_title(), no_esp_for_portable_message());
         return;
     }
     const QString esp_dev = device_of(*esp);
@@ -41,7 +41,7 @@ void Ostrel::action_install_removable()
         }
         const PartitionCandidate chosen = candidates.first();
         if (!is_safe_fs_uuid(chosen.uuid)) {
-            show_error(APP_TITLE, unsafe_uuid_message(chosen));
+            show_error(app_title(), unsafe_uuid_message(chosen));
             return;
         }
         const CommandSequence fix = esp_switch_sequence(chosen.uuid);

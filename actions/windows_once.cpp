@@ -14,7 +14,7 @@ void Ostrel::action_restart_into_windows_once()
     }
     const std::optional<FirmwareEntry> windows = windows_entry_to_start(facts);
     if (!windows) {
-        show_error(APP_TITLE, no_windows_entry_message(facts));
+        show_error(app_title(), no_windows_entry_message(facts));
         return;
     }
     const CommandSequence commands = windows_once_sequence(*windows);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // OSTREL_VERSION is defined by CMakeLists.txt from project(VERSION), so that the
@@ -8,4 +9,9 @@
 #error "OSTREL_VERSION is missing: build through CMake, which defines it for ostrel_gui and its users"
 #endif
 
-inline const QString APP_TITLE = QStringLiteral("Ostrel vers " OSTREL_VERSION);
+// "Ostrel vers 3.2.0"
+inline QString app_title()
+{
+    //: The window's title; %1 is the version, such as 3.2.0.
+    return QCoreApplication::translate("AppTitle", "Ostrel vers %1").arg(QStringLiteral(OSTREL_VERSION));
+}

@@ -48,7 +48,7 @@ void Ostrel::save_log()
     // The text as it is now: lines that arrived while the dialog was open are in it.
     const QString reason = write_text_file_atomically(path, logbox_->toPlainText());
     if (!reason.isEmpty())
-        show_error(APP_TITLE, save_log_failed_text(path, reason));
+        show_error(app_title(), save_log_failed_text(path, reason));
 }
 
 // The view's own menu (Copy, Select All) with the save beneath it.

@@ -79,7 +79,7 @@ Ostrel::Ostrel(Machine machine, QWidget *parent)
 {
     set_class_hint();
     set_default_fonts();
-    setWindowTitle(APP_TITLE);
+    setWindowTitle(app_title());
     resize(980, 640);
     setMinimumSize(760, 480);
     _build_ui();
@@ -159,7 +159,7 @@ void Ostrel::run_handler(void (Ostrel::*command)())
         (this->*command)();
     } catch (const QueryTimedOut &timed_out) {
         // Refuse rather than go on with an unknown answer.
-        show_error(APP_TITLE, timed_out.user_message());
+        show_error(app_title(), timed_out.user_message());
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "ostrel: %s\n", failure.what());
     }
@@ -294,7 +294,7 @@ void Ostrel::set_buttons_enabled(bool enabled)
 // plain text, a name such as "<font size=7>ALL DONE" cannot dress up as Ostrel's own words.
 void Ostrel::inform(const QString &text)
 {
-    FittedMessageBox box(QMessageBox::Information, APP_TITLE, text, QMessageBox::Ok, this);
+    FittedMessageBox box(QMessageBox::Information, app_title(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -309,6 +309,6 @@ void Ostrel::show_error(const QString &title, const QString &text)
 bool Ostrel::refused(const GuardVerdict &verdict)
 {
     if (verdict.refusal)
-        show_error(APP_TITLE, *verdict.refusal);
+        show_error(app_title(), *verdict.refusal);
     return verdict.refusal.has_value();
 }

@@ -15,7 +15,7 @@ void Ostrel::copy_report()
         BusyCursor busy;
         const QList<LogLine> findings = summary_findings(gather_machine_facts(machine_.root));
         report =
-            forum_report(APP_TITLE, findings, gather_report_sections(machine_.root), gather_redaction(machine_.root));
+            forum_report(app_title(), findings, gather_report_sections(machine_.root), gather_redaction(machine_.root));
     }
     QGuiApplication::clipboard()->setText(report);
     log(report_copied_note() + report_replaced_note() + QLatin1Char(' ') + tr("Read it before you post it.") +

@@ -70,7 +70,7 @@ void Ostrel::stay_open_after_failure()
     }
     append_log(stayed_open_note(reason),
                reason == StayReason::Failure ? QStringLiteral("err") : QStringLiteral("warn"));
-    FittedMessageBox box(reason == StayReason::Failure ? QMessageBox::Critical : QMessageBox::Warning, APP_TITLE,
+    FittedMessageBox box(reason == StayReason::Failure ? QMessageBox::Critical : QMessageBox::Warning, app_title(),
                          stayed_open_text(saved_log, save_error, reason), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -89,7 +89,7 @@ void Ostrel::closeEvent(QCloseEvent *event)
     }
     event->ignore();
     const CommandStep running = running_step_.value_or(CommandStep{});
-    FittedMessageBox box(QMessageBox::Warning, APP_TITLE, close_while_running_text(running), QMessageBox::NoButton,
+    FittedMessageBox box(QMessageBox::Warning, app_title(), close_while_running_text(running), QMessageBox::NoButton,
                          this);
     box.setTextFormat(Qt::PlainText);
     QPushButton *keep_open = box.addButton(keep_open_button(), QMessageBox::ActionRole);

@@ -58,14 +58,14 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
     const QString &pkexec = machine_.pkexec;
     const Elevation route = choose_elevation(is_root, !is_root && is_executable_file(pkexec));
     if (route == Elevation::Unavailable) {
-        show_error(APP_TITLE, no_pkexec_message());
+        show_error(app_title(), no_pkexec_message());
         return;
     }
     bool started = false;
     if (route == Elevation::Direct) {
         const QString chain = chain_program();
         if (chain.isEmpty()) {
-            show_error(APP_TITLE, chain_missing_message(machine_.path(CHAIN_PROGRAM_PATH)));
+            show_error(app_title(), chain_missing_message(machine_.path(CHAIN_PROGRAM_PATH)));
             return;
         }
         started = runner_.run_supervised(chain, commands, noting_outcome(std::move(on_report)));
@@ -73,7 +73,7 @@ void Ostrel::run_privileged_reported(const CommandSequence &commands, OnReport o
         // A shell's "&&" cannot carry a clean-up that must run after a failure.
         const QString installed = machine_.path(CHAIN_PROGRAM_PATH);
         if (has_clean_up(commands) && !is_executable_file(installed)) {
-            show_error(APP_TITLE, chain_missing_message(installed));
+            show_error(app_title(), chain_missing_message(installed));
             return;
         }
         started = runner_.run_sequence_reported({pkexec_route_step(commands)}, noting_outcome(std::move(on_report)));

@@ -303,7 +303,7 @@ TEST(ClosingDuringRepair, TheCommandsThatWereStartedRunToTheirEnd)
                     ? QStringLiteral("    Set aside the old /boot/grub\n    $ sh -c ")
                     : QStringLiteral("    As root (pkexec): Set aside the old /boot/grub; Reinstall "
                                      "GRUB\n    $ ");
-            EXPECT_TRUE(printed.contains(QStringLiteral("DIALOG|") + APP_TITLE +
+            EXPECT_TRUE(printed.contains(QStringLiteral("DIALOG|") + app_title() +
                                          QStringLiteral("|A command that changes how this computer boots is still "
                                                         "running:\n\n") +
                                          running))

@@ -4,11 +4,14 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardPaths>
 
+#include "probe/secure_boot_loaders.h"
 #include "support/captured_state.h"
 #include "support/pseudo_translator.h"
 #include "support/scenario_machine.h"
@@ -25,16 +28,19 @@ struct Untranslated {
 
 class Walk {
 public:
-    explicit Walk(const QString &state) : state_(state) { read_tool_output(captured_state_dir(state)); }
+    Walk(const QString &state, const QString &tool_dir) : tool_dir_(tool_dir)
+    {
+        read_tool_output(captured_state_dir(state));
+    }
 
     void check(const QString &where, const QString &text)
     {
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
-            if (is_command(line) || tool_output_.contains(line.trimmed()))
+        for (const QString &piece : untranslated_pieces(text)) {
+            if (is_command(piece) || is_debconf_answer(piece) || is_machine_data(piece) || is_firmware_name(piece))
                 continue;
-            const QStringList words = untranslated_words(line);
+            const QStringList words = untranslated_words(piece);
             if (!words.isEmpty())
-                found_.append({where, line, words});
+                found_.append({where, piece, words});
         }
     }
 
@@ -76,20 +82,53 @@ public:
     bool clean() const { return found_.isEmpty(); }
 
 private:
-    // A confirmation's and the log's command lines are the commands as they run.
-    static bool is_command(const QString &line) { return line.trimmed().startsWith(QLatin1String("$ ")); }
+    // The names the firmware's variables and certificates go by, which no
+    // language translates.
+    static bool is_firmware_name(const QString &piece)
+    {
+        static const QSet<QString> names{QStringLiteral("SbatLevelRT"), QStringLiteral("db"), QStringLiteral("dbx"),
+                                         QStringLiteral("KEK"),         UEFI_CA_2023,         KEK_CA_2023};
+        return names.contains(piece);
+    }
 
-    // What the tools of the captured machine print, and the files it read: the
-    // log and Diagnose quote them as they are.
+    // An answer as debconf takes it: "grub-efi-amd64 grub2/update_nvram boolean false".
+    static bool is_debconf_answer(const QString &piece)
+    {
+        static const QRegularExpression answer(QStringLiteral("^\\S+ \\S+/\\S+ (boolean|string|select) \\S*$"));
+        return answer.match(piece).hasMatch();
+    }
+
+    // A command line as it runs ("$ lsblk ..."), or one the text tells the
+    // user to type ("sudo apt install os-prober"): it starts with a program's
+    // name, of this machine's tools, the host's or Windows' bcdedit.
+    bool is_command(const QString &piece) const
+    {
+        if (piece.startsWith(QLatin1String("$ ")))
+            return true;
+        const QString program = piece.section(QLatin1Char(' '), 0, 0);
+        static const QStringList host_dirs{QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                           QStringLiteral("/sbin"), QStringLiteral("/bin")};
+        return program == QLatin1String("sudo") || program == QLatin1String("bcdedit") ||
+               QFileInfo::exists(tool_dir_ + QLatin1Char('/') + program) ||
+               !QStandardPaths::findExecutable(program, host_dirs).isEmpty();
+    }
+
+    // What the captured machine's tools printed and its files hold: the log
+    // and Diagnose quote them as they are (a firmware entry's label, a device).
+    // A list's separator is the program's, not the machine's: "Windows Boot Manager,".
+    bool is_machine_data(const QString &piece) const
+    {
+        static const QRegularExpression separators(QStringLiteral("^[,;]+|[,;]+$"));
+        return tool_output_.contains(QString(piece).remove(separators).trimmed());
+    }
+
     void read_tool_output(const QString &dir)
     {
         QDirIterator files(dir, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly)) {
-                for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-                    tool_output_.insert(line.trimmed());
-            }
+            if (file.open(QIODevice::ReadOnly))
+                tool_output_ += QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
         }
     }
 
@@ -104,8 +143,8 @@ private:
         }
     }
 
-    QString state_;
-    QSet<QString> tool_output_;
+    QString tool_dir_;
+    QString tool_output_;
     QList<Untranslated> found_;
 };
 
@@ -140,7 +179,7 @@ TEST_P(EveryTextTranslated, ThroughTheWindowItsButtonsDialogsAndLog)
     PseudoTranslator pseudo;
     ScenarioMachine m;
     build_captured_state(m, QString::fromLatin1(GetParam()), true);
-    Walk walk{QString::fromLatin1(GetParam())};
+    Walk walk{QString::fromLatin1(GetParam()), m.bin_dir()};
 
     Ostrel window(m.machine(1000));
     window.show();
@@ -163,11 +202,14 @@ INSTANTIATE_TEST_SUITE_P(CapturedMachines, EveryTextTranslated,
 
 TEST(PseudoLanguage, WrapsWordsAndLeavesPlaceHoldersOut)
 {
-    EXPECT_EQ(pseudo_text(QStringLiteral("Found %1 on %L2, %n left")), QStringLiteral("⟦Found ⟧%1⟦ on ⟧%L2⟦, ⟧%n⟦ left⟧"));
-    EXPECT_EQ(untranslated_words(QStringLiteral("⟦Found ⟧grubx64.efi⟦ on ⟧/dev/sda1")), QStringList());
-    EXPECT_EQ(untranslated_words(QStringLiteral("⟦Found ⟧the loader⟦.⟧")),
+    EXPECT_EQ(pseudo_text(QStringLiteral("Found %1 on %L2, %n left")),
+              QStringLiteral("⟦Found ⟧%1⟦ on ⟧%L2⟦, ⟧%n⟦ left⟧"));
+    EXPECT_EQ(untranslated_pieces(QStringLiteral("⟦Found ⟧grubx64.efi⟦ on\n⟧ /dev/sda1 ⟦.⟧\n  $ ls -l\nProceed?")),
+              (QStringList{QStringLiteral("grubx64.efi"), QStringLiteral("/dev/sda1"), QStringLiteral("$ ls -l"),
+                           QStringLiteral("Proceed?")}));
+    EXPECT_EQ(untranslated_words(QStringLiteral("grubx64.efi /dev/sda1, sda1: GRUB_DEFAULT=0 <host>")), QStringList());
+    EXPECT_EQ(untranslated_words(QStringLiteral("the loader.")),
               (QStringList{QStringLiteral("the"), QStringLiteral("loader")}));
-    EXPECT_EQ(untranslated_words(QStringLiteral("Proceed?")), QStringList{QStringLiteral("Proceed")});
 }
 
 } // namespace

@@ -364,7 +364,7 @@ TEST_F(InternalRepair, AHangingDiskQueryRefusesInsteadOfLettingAnUnknownAnswerPa
     EXPECT_LT(clock.elapsed(), 10'000);
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-    EXPECT_EQ(answers.seen()[0].title, APP_TITLE);
+    EXPECT_EQ(answers.seen()[0].title, app_title());
     EXPECT_TRUE(answers.seen()[0].text.startsWith(
         QStringLiteral("The query \"lsblk -J -s -o PATH,TYPE,TRAN,SUBSYSTEMS /dev/sdb2\" did not answer within 3 "
                        "seconds.")))

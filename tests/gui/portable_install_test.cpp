@@ -591,7 +591,7 @@ TEST_P(PortableInstall, RefusesWithADialogBeforeAnythingRuns)
              partition(QStringLiteral("/dev/sdb1"), QStringLiteral("sdb"), QStringLiteral("usb"));
          },
          QStringLiteral("Wrong system for this action"), wrong_system("/dev/nvme0n1p2", "nvme")},
-        {"no ESP mounted", [&] { mounts(QStringLiteral("/dev/sdb2"), QString()); }, APP_TITLE,
+        {"no ESP mounted", [&] { mounts(QStringLiteral("/dev/sdb2"), QString()); }, app_title(),
          QStringLiteral("No ESP is mounted at /boot/efi. The external drive needs its own small FAT32 EFI partition "
                         "mounted there.")},
         {"no FAT partition on the USB drive",
@@ -622,7 +622,7 @@ TEST_P(PortableInstall, RefusesWithADialogBeforeAnythingRuns)
                           partition("/dev/" + name + "2", name, QStringLiteral("usb"));
                           disk_listing(name, "/dev/" + name + "1 vfat " + QString::fromUtf8(uuid) + "\n");
                       },
-                      APP_TITLE, QString()});
+                      app_title(), QString()});
     }
 
     Ostrel window(m.machine(GetParam()));

@@ -142,7 +142,7 @@ TEST_P(RefusedOnRemovableSystem, ErrorDialogNamesTheSystemAndNothingPrivilegedRu
 
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-    EXPECT_EQ(answers.seen()[0].title, APP_TITLE);
+    EXPECT_EQ(answers.seen()[0].title, app_title());
     EXPECT_EQ(answers.seen()[0].text, deep_clean_refusal(setup.root_shown));
     EXPECT_TRUE(
         answers.seen()[0].text.contains(QLatin1Char('"') + action_button(window, button)->text() + QLatin1Char('"')));

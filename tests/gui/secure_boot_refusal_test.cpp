@@ -76,7 +76,7 @@ TEST_P(RefusedUnderSecureBoot, ErrorDialogAndNothingRuns)
 
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].kind, QStringLiteral("critical"));
-    EXPECT_EQ(answers.seen()[0].title, APP_TITLE);
+    EXPECT_EQ(answers.seen()[0].title, app_title());
     const std::optional<QString> refusal = check_install_under_secure_boot(m.machine(1000).root, button).refusal;
     ASSERT_TRUE(refusal);
     EXPECT_EQ(answers.seen()[0].text, *refusal);

@@ -44,16 +44,25 @@ QString pseudo_text(const QString &source)
     return result;
 }
 
-QStringList untranslated_words(const QString &shown)
+QStringList untranslated_pieces(const QString &shown)
 {
-    static const QRegularExpression translated(QStringLiteral("⟦[^⟧]*⟧"));
+    static const QRegularExpression translated(QStringLiteral("⟦[^⟧]*⟧|\\n"));
+    QStringList pieces;
+    for (const QString &piece : shown.split(translated)) {
+        if (!piece.trimmed().isEmpty())
+            pieces << piece.trimmed();
+    }
+    return pieces;
+}
+
+QStringList untranslated_words(const QString &piece)
+{
     // A token with a path's, a file's or a device's marks, or a digit, names a
     // thing: /boot/efi, grubx64.efi, sda1, shim-signed, GRUB_DEFAULT, 0x0001.
     // A full stop or colon at a word's end is a sentence's, not a name's.
-    static const QRegularExpression named_thing(QStringLiteral("\\S*(?:[/_\\\\0-9@=#]|\\w[.:\\-]\\w)\\S*"));
+    static const QRegularExpression named_thing(QStringLiteral("\\S*(?:[/_\\\\0-9@=#<>]|\\w[.:\\-]\\w)\\S*"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    QString rest = shown;
-    rest.replace(translated, QStringLiteral(" "));
+    QString rest = piece;
     rest.replace(named_thing, QStringLiteral(" "));
     QStringList words;
     for (const QRegularExpressionMatch &match : word.globalMatch(rest))

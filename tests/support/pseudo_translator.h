@@ -15,16 +15,20 @@ public:
     PseudoTranslator(const PseudoTranslator &) = delete;
     PseudoTranslator &operator=(const PseudoTranslator &) = delete;
 
-    QString translate(const char *context, const char *source_text, const char *disambiguation,
-                      int n) const override;
+    QString translate(const char *context, const char *source_text, const char *disambiguation, int n) const override;
     bool isEmpty() const override { return false; }
 };
 
 // `source` in the pseudo-language: "Found %1 on %2." -> "⟦Found ⟧%1⟦ on ⟧%2⟦.⟧".
 QString pseudo_text(const QString &source);
 
-// The words of `shown` that no translation call gave: what is left once the
-// pseudo-language's runs are taken out, less what is no word of a language
-// (paths, file and device names, numbers, symbols). Empty when every word of
-// it was translated.
-QStringList untranslated_words(const QString &shown);
+// The pieces of `shown` that no translation call gave: what lies between the
+// pseudo-language's runs, cut at line breaks too, each trimmed, none empty.
+// What was put into a place-holder is one piece: "/dev/sda1", "sudo apt
+// install os-prober", a command line, a line of a tool's output.
+QStringList untranslated_pieces(const QString &shown);
+
+// The words of a piece that no translation call gave, less what is no word of
+// a language (paths, file and device names, numbers, symbols). Empty when
+// every word of it was translated.
+QStringList untranslated_words(const QString &piece);
