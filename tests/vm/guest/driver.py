@@ -67,6 +67,24 @@ BUTTONS = {
 }
 OK_LINE = "[ OK ] Changes written, process complete."
 ERR_LINE = "[ !! ] Finished, but with errors -- review the log above before rebooting."
+YES, NO = "Yes", "No"
+
+
+def use_texts(path):
+    """The program in another language (LANGUAGE set for it): the texts the driver looks for,
+    from a JSON file of the job's (title, buttons "1" to "8", ok_line, err_line, yes, no)."""
+    global TITLE, OK_LINE, ERR_LINE, YES, NO
+    import json
+    with open(path, encoding="utf-8") as f:
+        texts = json.load(f)
+    TITLE = texts.get("title", TITLE).replace("%1", TITLE.rsplit(" ", 1)[-1])
+    BUTTONS.update({int(k): v for k, v in texts.get("buttons", {}).items()})
+    OK_LINE, ERR_LINE = texts.get("ok_line", OK_LINE), texts.get("err_line", ERR_LINE)
+    YES, NO = texts.get("yes", YES), texts.get("no", NO)
+
+
+if os.environ.get("OSTREL_DRIVER_TEXTS"):
+    use_texts(os.environ["OSTREL_DRIVER_TEXTS"])
 DIALOG_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
 ACTION_DEADLINE = float(os.environ.get("OSTREL_ACTION_DEADLINE", "1200"))
 
@@ -328,8 +346,8 @@ def step_confirm(app, state, title=""):
     names = sorted(b.name for b in buttons(d))
     note("question %r: %s; buttons %r" % (d.name, dialog_text(d), names))
     keep_question_text(d, state)
-    if "Yes" not in names or "No" not in names:
-        raise StepFailed("expected a Yes/No question, got buttons %r" % names)
+    if YES not in names or NO not in names:
+        raise StepFailed("expected a %s/%s question, got buttons %r" % (YES, NO, names))
     if title and d.name != title.replace("_", " "):
         raise StepFailed("expected the title %r, got %r" % (title.replace("_", " "), d.name))
     press_key_in_dialog(app, ["key", "Return"])
@@ -337,7 +355,7 @@ def step_confirm(app, state, title=""):
         poll("the question to close", lambda: not app.dialogs(), 10)
     except StepFailed:
         note("WARN: Enter did not answer the question; clicking Yes")
-        click([b for b in buttons(d) if b.name == "Yes"][0])
+        click([b for b in buttons(d) if b.name == YES][0])
         poll("the question to close", lambda: not app.dialogs(), 10)
     note("answered Yes")
 
@@ -405,8 +423,8 @@ def step_decline(app, state, title=""):
     d = wait_dialog(app, "the confirmation question")
     names = sorted(b.name for b in buttons(d))
     note("question %r: %s; buttons %r" % (d.name, dialog_text(d), names))
-    if "Yes" not in names or "No" not in names:
-        raise StepFailed("expected a Yes/No question, got buttons %r" % names)
+    if YES not in names or NO not in names:
+        raise StepFailed("expected a %s/%s question, got buttons %r" % (YES, NO, names))
     if title and d.name != title.replace("_", " "):
         raise StepFailed("expected the title %r, got %r" % (title.replace("_", " "), d.name))
     press_key_in_dialog(app, ["key", "Escape"])

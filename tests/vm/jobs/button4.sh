@@ -81,4 +81,29 @@ if [ "$AS_USER" != root ]; then
 fi
 echo "$new" > "$SHARE/ubuntu-entry"
 efibootmgr -v
+if [ "${GERMAN:-0}" = 1 ]; then
+  # The same user, the program in German (LANGUAGE=de, as a German Mint session sets it): the
+  # window, its question and its success line are German, the command it shows is not, and the
+  # rebuild really runs as root through pkexec. The driver looks for the German texts below,
+  # as translations/ostrel_de.ts has them.
+  cat > /tmp/texts-de.json <<'TEXTS'
+@TEXTS_DE@
+TEXTS
+  chmod 0644 /tmp/texts-de.json
+  drive_in_german() { OSTREL_UI_LANGUAGE=de OSTREL_DRIVER_TEXTS=/tmp/texts-de.json drive "$@"; }
+  sync; touch /tmp/before-de; sleep 1.1
+  require "in German, button 3 ran the rebuild to its German success line" \
+    drive_in_german "$AS_USER" german click:3 confirm done-ok
+  check "grub.cfg regenerated again" test /boot/grub/grub.cfg -nt /tmp/before-de
+  check "the German question has the German title (\"@TITLE_DE@\")" \
+    grep -Fq "question '@TITLE_DE@'" "$SHARE/job.log"
+  check "the German question shows the command as it runs, untranslated (\"  \$ update-grub\")" \
+    grep -Fxq '  $ update-grub' "$SHARE/drive-german/question-1.txt"
+  check "the German question asks in German (\"@PROCEED_DE@\")" grep -Fq '@PROCEED_DE@' "$SHARE/drive-german/question-1.txt"
+  check "the log's success line is German" grep -Fq '@OK_DE@' "$SHARE/drive-german/ostrel-log.txt"
+  # polkit's own translation of the action's prompt, for a German session.
+  out=$(LANGUAGE=de LANG=de_DE.UTF-8 pkaction --action-id io.github.ostrel.Ostrel.run --verbose 2>&1)
+  echo "$out"
+  check "pkaction names the action's German message" grep -Fq '@POLKIT_DE@' <<< "$out"
+fi
 finish
