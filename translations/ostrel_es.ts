@@ -453,7 +453,7 @@ Revise el registro antes de reiniciar: puede que el sistema no arranque hasta qu
     <message>
         <source>%1: an exact copy of Boot%2 (the same label, partition, file and data), which stays and starts the same.</source>
         <extracomment>%1 is a firmware entry such as &quot;Boot0004 ubuntu&quot;, %2 the number of the entry it copies, such as 0001.</extracomment>
-        <translation>%1: una copia exacta de Boot%2 (la misma etiqueta, partición, archivo y datos), que se conserva y arranca lo mismo.</translation>
+        <translation>%1: una copia exacta de Boot%2 (la misma etiqueta, partición, archivo y datos), que se conserva e inicia lo mismo.</translation>
     </message>
     <message>
         <source>%1 (%2): its partition %3 is on no attached drive, so it starts nothing.</source>
@@ -1127,12 +1127,12 @@ También se puede indicar a Windows que inicie Mint por sí mismo: en un símbol
     <message>
         <source>Whether a GRUB update on this USB system writes the firmware&apos;s boot entries is left to the GRUB package&apos;s default: %1 holds no answer of its own. → press 5 (it sets that answer to %2).</source>
         <extracomment>%1 is a debconf question such as grub2/update_nvram, %2 the answer button 5 sets (false or true)</extracomment>
-        <translation>Si una actualización de GRUB en este sistema USB escribe las entradas de arranque del firmware queda a merced del valor predeterminado del paquete de GRUB: %1 no tiene ninguna respuesta propia. → pulse 5 (establece esa respuesta en %2).</translation>
+        <translation>Que una actualización de GRUB en este sistema USB escriba las entradas de arranque del firmware depende del valor predeterminado del paquete de GRUB: %1 no tiene ninguna respuesta propia. → pulse 5 (establece esa respuesta en %2).</translation>
     </message>
     <message>
         <source>Whether GRUB updates on this USB system renew its fallback loader (EFI/BOOT/BOOTX64.EFI) is left to the GRUB package&apos;s default: %1 holds no answer of its own. → press 5 (it sets that answer to %2).</source>
         <extracomment>%1 is a debconf question such as grub2/no_efi_extra_removable, %2 the answer button 5 sets (false or true)</extracomment>
-        <translation>Si las actualizaciones de GRUB en este sistema USB renuevan su cargador de respaldo (EFI/BOOT/BOOTX64.EFI) queda a merced del valor predeterminado del paquete de GRUB: %1 no tiene ninguna respuesta propia. → pulse 5 (establece esa respuesta en %2).</translation>
+        <translation>Que las actualizaciones de GRUB en este sistema USB renueven su cargador de respaldo (EFI/BOOT/BOOTX64.EFI) depende del valor predeterminado del paquete de GRUB: %1 no tiene ninguna respuesta propia. → pulse 5 (establece esa respuesta en %2).</translation>
     </message>
     <message>
         <source>Where a GRUB update on this USB system would install (%1, in the GRUB package&apos;s answer %2) was not checked: the block devices could not be read.</source>
@@ -1157,7 +1157,7 @@ También se puede indicar a Windows que inicie Mint por sí mismo: en un símbol
     <message>
         <source>A GRUB update on this USB system would also write the firmware&apos;s boot entries and can take the internal Mint&apos;s &quot;ubuntu&quot; entry: %1 is &quot;%2&quot;. → press 5 (it sets that answer to false).</source>
         <extracomment>%1 is the debconf question grub2/update_nvram, %2 its answer</extracomment>
-        <translation>Una actualización de GRUB en este sistema USB también escribiría las entradas de arranque del firmware y puede quedarse con la entrada «ubuntu» del Mint interno: %1 es «%2». → pulse 5 (establece esa respuesta en false).</translation>
+        <translation>Una actualización de GRUB en este sistema USB también escribiría las entradas de arranque del firmware y puede apropiarse de la entrada «ubuntu» del Mint interno: %1 es «%2». → pulse 5 (establece esa respuesta en false).</translation>
     </message>
     <message>
         <source>GRUB updates on this USB system would not renew its fallback loader (EFI/BOOT/BOOTX64.EFI), so after one the drive may no longer boot other machines: %1 is &quot;%2&quot;. → press 5 (it sets that answer to %3).</source>
@@ -1397,7 +1397,7 @@ para restaurar su cargador de arranque portátil.</translation>
     <message>
         <source>the system on %1 (%2)</source>
         <extracomment>What the user is running, put into &quot;You are running %1, not the internal Mint.&quot;: %1 is a device such as /dev/sdb2, %2 its drive&apos;s transport such as usb.</extracomment>
-        <translation>el sistema de %1 (%2)</translation>
+        <translation>el sistema en %1 (%2)</translation>
     </message>
     <message>
         <source>a live session</source>
@@ -1463,7 +1463,7 @@ Whether the internal Mint is among them is unknown, so nothing is repaired from 
 
 Nothing was changed.</source>
         <extracomment>%1 is a list of partitions, one a line, each indented by four spaces; lsblk is the command that lists them.</extracomment>
-        <translation>lsblk no indicó en qué unidades están estas:
+        <translation>lsblk no indicó en qué unidades están estas particiones:
     %1
 
 No se sabe si el Mint interno está entre ellas, así que no se repara nada desde aquí. Compruébelo con &apos;lsblk&apos; y vuelva a intentarlo.
@@ -2151,7 +2151,7 @@ Instale %1 o inicie esta herramienta con sudo.</translation>
     </message>
     <message>
         <source>a partition no drive has</source>
-        <translation>una partición que no tiene ninguna unidad</translation>
+        <translation>una partición que no está en ninguna unidad</translation>
     </message>
     <message>
         <source>No Linux system was found on the internal drives, so button 4 has no internal Mint to repair from %1.</source>
@@ -2310,7 +2310,7 @@ Escribe la ruta de arranque, y un gestor de arranque escrito a medias no arranca
     <message>
         <source>%1 generation %2, the firmware requires %3</source>
         <extracomment>%1 is a boot loader&apos;s component such as shim or grub, %2 and %3 generation numbers</extracomment>
-        <translation>%1 generación %2, el firmware exige %3</translation>
+        <translation>%1 de generación %2, el firmware exige %3</translation>
     </message>
 </context>
 <context>
