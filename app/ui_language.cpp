@@ -9,13 +9,13 @@ namespace {
 
 // Owned by the application, so that it outlives every text it translates.
 // The name's fallbacks run from the most specific: ostrel_de_AT, ostrel_de.
-bool install(const QString &file_stem, const QString &dir)
+const QTranslator *install(const QString &file_stem, const QString &dir)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(file_stem, dir, QStringLiteral("_")) && QCoreApplication::installTranslator(translator))
-        return true;
+        return translator;
     delete translator;
-    return false;
+    return nullptr;
 }
 
 bool is_english(const QString &language)
@@ -40,9 +40,9 @@ QString install_ui_translations(const QLocale &locale, const QStringList &dirs)
         if (is_english(language))
             return {};
         for (const QString &dir : dirs) {
-            if (install(QStringLiteral("ostrel_") + language, dir)) {
+            if (const QTranslator *ours = install(QStringLiteral("ostrel_") + language, dir)) {
                 install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-                return language;
+                return ours->language();
             }
         }
     }
