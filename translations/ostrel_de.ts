@@ -6,59 +6,59 @@
     <message>
         <source>Ostrel vers %1</source>
         <extracomment>The window&apos;s title; %1 is the version, such as 3.2.0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Version %1</translation>
     </message>
 </context>
 <context>
     <name>Bitlocker</name>
     <message>
         <source>lsblk listed no block device</source>
-        <translation type="unfinished"></translation>
+        <translation>lsblk hat kein Blockgerät aufgelistet</translation>
     </message>
 </context>
 <context>
     <name>BitlockerFindings</name>
     <message>
         <source>the block devices could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Blockgeräte konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>lsblk listed no block device</source>
-        <translation type="unfinished"></translation>
+        <translation>lsblk hat kein Blockgerät aufgelistet</translation>
     </message>
     <message>
         <source>Before that: whether Windows uses BitLocker was not checked; if it does, have its recovery key at hand and suspend BitLocker in Windows first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher: Ob Windows BitLocker verwendet, wurde nicht geprüft; falls ja, halten Sie den Wiederherstellungsschlüssel bereit und halten Sie BitLocker zuerst in Windows an.</translation>
     </message>
     <message>
         <source>Before that: %1 is encrypted with BitLocker, so have the recovery key at hand and suspend BitLocker in Windows first.</source>
         <extracomment>%1 is a partition such as sda3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vorher: %1 ist mit BitLocker verschlüsselt, halten Sie daher den Wiederherstellungsschlüssel bereit und halten Sie BitLocker zuerst in Windows an.</translation>
     </message>
     <message numerus="yes">
         <source>Before that: %1 are encrypted with BitLocker, so have the recovery key at hand and suspend BitLocker in Windows first.</source>
         <extracomment>%1 names the partitions, such as &quot;sda3 and sdb2&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vorher: %1 ist mit BitLocker verschlüsselt, halten Sie daher den Wiederherstellungsschlüssel bereit und halten Sie BitLocker zuerst in Windows an.</numerusform>
+            <numerusform>Vorher: %1 sind mit BitLocker verschlüsselt, halten Sie daher den Wiederherstellungsschlüssel bereit und halten Sie BitLocker zuerst in Windows an.</numerusform>
         </translation>
     </message>
     <message>
         <source>Whether a partition is encrypted with BitLocker was not checked (%1).</source>
         <extracomment>%1 is why the partitions could not be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ob eine Partition mit BitLocker verschlüsselt ist, wurde nicht geprüft (%1).</translation>
     </message>
     <message>
         <source>%1 is encrypted with BitLocker: a change to how this machine starts (buttons 4 to 8) can make Windows ask for its BitLocker recovery key at the next start. → before pressing them, have the recovery key at hand and suspend BitLocker in Windows (%2).</source>
         <extracomment>%1 is a partition such as sda3, %2 how to suspend BitLocker in Windows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mit BitLocker verschlüsselt: Eine Änderung daran, wie dieser Rechner startet (Knöpfe 4 bis 8), kann dazu führen, dass Windows beim nächsten Start nach seinem BitLocker-Wiederherstellungsschlüssel fragt. → Bevor Sie diese Knöpfe drücken, halten Sie den Wiederherstellungsschlüssel bereit und halten Sie BitLocker in Windows an (%2).</translation>
     </message>
     <message numerus="yes">
         <source>%1 are encrypted with BitLocker: a change to how this machine starts (buttons 4 to 8) can make Windows ask for its BitLocker recovery key at the next start. → before pressing them, have the recovery key at hand and suspend BitLocker in Windows (%2).</source>
         <extracomment>%1 names the partitions, such as &quot;sda3 and sdb2&quot;, %2 how to suspend BitLocker in Windows</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ist mit BitLocker verschlüsselt: Eine Änderung daran, wie dieser Rechner startet (Knöpfe 4 bis 8), kann dazu führen, dass Windows beim nächsten Start nach seinem BitLocker-Wiederherstellungsschlüssel fragt. → Bevor Sie diese Knöpfe drücken, halten Sie den Wiederherstellungsschlüssel bereit und halten Sie BitLocker in Windows an (%2).</numerusform>
+            <numerusform>%1 sind mit BitLocker verschlüsselt: Eine Änderung daran, wie dieser Rechner startet (Knöpfe 4 bis 8), kann dazu führen, dass Windows beim nächsten Start nach seinem BitLocker-Wiederherstellungsschlüssel fragt. → Bevor Sie diese Knöpfe drücken, halten Sie den Wiederherstellungsschlüssel bereit und halten Sie BitLocker in Windows an (%2).</numerusform>
         </translation>
     </message>
 </context>
@@ -66,29 +66,29 @@
     <name>BitlockerWarning</name>
     <message>
         <source>&quot;Suspend protection&quot; in Windows&apos; BitLocker settings</source>
-        <translation type="unfinished"></translation>
+        <translation>„Schutz anhalten“ in den BitLocker-Einstellungen von Windows</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list of partitions: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>BitLocker: whether a partition of this machine is encrypted with BitLocker could not be checked (%1). If Windows uses BitLocker, this change to how the machine starts can make it ask for its recovery key at the next start: have the key at hand and suspend BitLocker in Windows first (%2).</source>
         <extracomment>%1 is why lsblk could not be read, %2 where BitLocker is suspended (&quot;Suspend protection&quot; in ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BitLocker: Ob eine Partition dieses Rechners mit BitLocker verschlüsselt ist, konnte nicht geprüft werden (%1). Falls Windows BitLocker verwendet, kann diese Änderung daran, wie der Rechner startet, dazu führen, dass Windows beim nächsten Start nach seinem Wiederherstellungsschlüssel fragt: Halten Sie den Schlüssel bereit und halten Sie BitLocker zuerst in Windows an (%2).</translation>
     </message>
     <message>
         <source>BitLocker: %1 is encrypted with BitLocker. This change to how the machine starts can make Windows ask for its BitLocker recovery key at the next start, and without the key Windows and its files stay locked. Before you go on, have the recovery key at hand and suspend BitLocker in Windows (%2). Ostrel changes no Secure Boot or TPM setting.</source>
         <extracomment>%1 is a partition such as /dev/nvme0n1p3, %2 where BitLocker is suspended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BitLocker: %1 ist mit BitLocker verschlüsselt. Diese Änderung daran, wie der Rechner startet, kann dazu führen, dass Windows beim nächsten Start nach seinem BitLocker-Wiederherstellungsschlüssel fragt, und ohne den Schlüssel bleiben Windows und seine Dateien gesperrt. Bevor Sie fortfahren, halten Sie den Wiederherstellungsschlüssel bereit und halten Sie BitLocker in Windows an (%2). Ostrel ändert keine Secure-Boot- oder TPM-Einstellung.</translation>
     </message>
     <message numerus="yes">
         <source>BitLocker: %1 are encrypted with BitLocker. This change to how the machine starts can make Windows ask for its BitLocker recovery key at the next start, and without the key Windows and its files stay locked. Before you go on, have the recovery key at hand and suspend BitLocker in Windows (%2). Ostrel changes no Secure Boot or TPM setting.</source>
         <extracomment>%1 lists the partitions (&quot;/dev/nvme0n1p3 and /dev/sda2&quot;), %2 where BitLocker is suspended</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>BitLocker: %1 ist mit BitLocker verschlüsselt. Diese Änderung daran, wie der Rechner startet, kann dazu führen, dass Windows beim nächsten Start nach seinem BitLocker-Wiederherstellungsschlüssel fragt, und ohne den Schlüssel bleiben Windows und seine Dateien gesperrt. Bevor Sie fortfahren, halten Sie den Wiederherstellungsschlüssel bereit und halten Sie BitLocker in Windows an (%2). Ostrel ändert keine Secure-Boot- oder TPM-Einstellung.</numerusform>
+            <numerusform>BitLocker: %1 sind mit BitLocker verschlüsselt. Diese Änderung daran, wie der Rechner startet, kann dazu führen, dass Windows beim nächsten Start nach seinem BitLocker-Wiederherstellungsschlüssel fragt, und ohne den Schlüssel bleiben Windows und seine Dateien gesperrt. Bevor Sie fortfahren, halten Sie den Wiederherstellungsschlüssel bereit und halten Sie BitLocker in Windows an (%2). Ostrel ändert keine Secure-Boot- oder TPM-Einstellung.</numerusform>
         </translation>
     </message>
 </context>
@@ -97,21 +97,21 @@
     <message>
         <source>(unknown)</source>
         <comment>entry label</comment>
-        <translation type="unfinished"></translation>
+        <translation>(unbekannt)</translation>
     </message>
     <message>
         <source>This start came from Boot%1 %2, not from Boot%3 %4, which the boot order puts first: it was picked by hand in the firmware&apos;s boot menu or for this one start, or this firmware does not follow its boot order. → nothing to do if it was picked; if every start goes this way, put Mint first in the firmware&apos;s own set-up screen as well.</source>
         <extracomment>%1 and %2 are the number and label of the entry this start came from, %3 and %4 Mint&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start erfolgte über Boot%1 %2, nicht über Boot%3 %4, den die Startreihenfolge an die erste Stelle setzt: Der Eintrag wurde im Boot-Menü der Firmware von Hand oder nur für diesen einen Start gewählt, oder diese Firmware hält sich nicht an ihre Startreihenfolge. → Nichts zu tun, falls er gewählt wurde; falls jeder Start so verläuft, setzen Sie Mint zusätzlich in den Firmware-Einstellungen (BIOS/UEFI-Setup) selbst an die erste Stelle.</translation>
     </message>
     <message>
         <source>The firmware did not say which entry started this boot (efibootmgr lists no BootCurrent), so whether it keeps its boot order was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware hat nicht angegeben, über welchen Eintrag dieser Start erfolgte (efibootmgr zeigt kein BootCurrent an), daher wurde nicht geprüft, ob sie sich an ihre Startreihenfolge hält.</translation>
     </message>
     <message>
         <source>This start came from Boot%1 %2, but the firmware&apos;s boot order begins with Boot%3 %4: Mint was picked by hand in the firmware&apos;s boot menu, or the order was changed since this start. If you had put Mint first (button 6) before this start, this firmware did not keep that order. → put Mint first in the firmware&apos;s own set-up screen as well: some firmware keeps only an order set there.</source>
         <extracomment>%1 and %2 are the number and label of Mint&apos;s entry, which this start came from, %3 and %4 the first entry&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Start erfolgte über Boot%1 %2, aber die Startreihenfolge der Firmware beginnt mit Boot%3 %4: Mint wurde im Boot-Menü der Firmware von Hand gewählt, oder die Reihenfolge wurde seit diesem Start geändert. Falls Sie Mint vor diesem Start an die erste Stelle gesetzt hatten (Knopf 6), hat diese Firmware diese Reihenfolge nicht beibehalten. → Setzen Sie Mint zusätzlich in den Firmware-Einstellungen (BIOS/UEFI-Setup) selbst an die erste Stelle: Manche Firmware behält nur eine dort eingestellte Reihenfolge bei.</translation>
     </message>
 </context>
 <context>
@@ -119,122 +119,122 @@
     <message>
         <source>USB ESP (%1)</source>
         <extracomment>%1 is a partition such as sdb1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB-ESP (%1)</translation>
     </message>
     <message>
         <source>USB partition (%1)</source>
         <extracomment>%1 is a partition such as sdb2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>USB-Partition (%1)</translation>
     </message>
     <message>
         <source>internal ESP (%1)</source>
         <extracomment>%1 is a partition such as sda1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interne ESP (%1)</translation>
     </message>
     <message>
         <source>internal partition (%1)</source>
         <extracomment>%1 is a partition such as sda2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interne Partition (%1)</translation>
     </message>
     <message>
         <source>Boot%1 %2 → %3 (the entry names no file)</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label, %3 where it points, such as &quot;internal ESP (sda1)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → %3 (der Eintrag nennt keine Datei)</translation>
     </message>
     <message>
         <source>Boot%1 %2 → %3 (not checked: only root can read that ESP)</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label, %3 where it points: &quot;internal ESP (sda1), &lt;file&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → %3 (nicht geprüft: Nur root kann diese ESP lesen)</translation>
     </message>
     <message>
         <source>Boot%1 %2 → %3 present</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label, %3 where it points: &quot;internal ESP (sda1), &lt;file&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → %3 vorhanden</translation>
     </message>
     <message>
         <source>Boot%1 %2 → %3, but %4 is missing there: this entry cannot boot. → press 4%5 (it reinstalls GRUB and renews the entry).</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label, %3 a place such as &quot;internal ESP (sda1)&quot;, %4 the loader file; %5 is empty or says how button 4 works from here (&quot;, which from here repairs ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → %3, aber %4 fehlt dort: Dieser Eintrag kann nicht starten. → Drücken Sie Knopf 4%5 (er installiert GRUB neu und erneuert den Eintrag).</translation>
     </message>
     <message>
         <source>Boot%1 %2 → %3, but %4 is missing there: a stale entry that cannot boot. → harmless while it does not boot first (see the boot order below).</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label, %3 a place such as &quot;internal ESP (sda1)&quot;, %4 the loader file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → %3, aber %4 fehlt dort: ein veralteter Eintrag, der nicht starten kann. → Harmlos, solange er nicht als Erster startet (siehe die Startreihenfolge unten).</translation>
     </message>
     <message>
         <source>Boot%1 %2 → a partition (not checked: the block devices could not be read)</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → eine Partition (nicht geprüft: Die Blockgeräte konnten nicht gelesen werden)</translation>
     </message>
     <message>
         <source>Boot%1 %2 → %3 (not checked: the block devices could not be read)</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label, %3 the loader file it names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → %3 (nicht geprüft: Die Blockgeräte konnten nicht gelesen werden)</translation>
     </message>
     <message>
         <source>Boot%1 %2 → a partition that is not attached (stale, unless that drive is unplugged now). → plug that drive in, or leave it: the firmware skips it.</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → eine Partition, die nicht angeschlossen ist (veraltet, es sei denn, das Laufwerk ist gerade abgezogen). → Schließen Sie das Laufwerk an oder lassen Sie den Eintrag: Die Firmware überspringt ihn.</translation>
     </message>
     <message>
         <source>Boot%1 %2 → %3 (not checked: the mount table could not be read)</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label, %3 where it points: &quot;internal ESP (sda1), &lt;file&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → %3 (nicht geprüft: Die Einhängetabelle konnte nicht gelesen werden)</translation>
     </message>
     <message>
         <source>Boot%1 %2 → %3 (not checked: that ESP is not mounted)</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label, %3 where it points: &quot;internal ESP (sda1), &lt;file&gt;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 → %3 (nicht geprüft: Diese ESP ist nicht eingehängt)</translation>
     </message>
     <message>
         <source>The firmware has no boot order. → press 6 and enter %1</source>
         <extracomment>%1 is the number of Mint&apos;s firmware entry, such as 0001</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware hat keine Startreihenfolge. → Drücken Sie Knopf 6 und geben Sie %1 ein</translation>
     </message>
     <message>
         <source>(unknown)</source>
         <comment>entry label</comment>
-        <translation type="unfinished"></translation>
+        <translation>(unbekannt)</translation>
     </message>
     <message>
         <source>Boot%1 %2 boots first: Mint on the internal drive.</source>
         <extracomment>%1 and %2 are a firmware entry&apos;s number and label</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 startet zuerst: Mint auf dem internen Laufwerk.</translation>
     </message>
     <message>
         <source>Windows Boot Manager (Boot%1) boots first, before %2 (Boot%3): the machine starts Windows without showing the GRUB menu, as after a Windows update. → press 6 and enter %4</source>
         <extracomment>%1 is Windows&apos; entry number, %2 and %3 Mint&apos;s entry label and number, %4 a boot order such as 0001,0000,0002</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Windows Boot Manager (Boot%1) startet zuerst, vor %2 (Boot%3): Der Rechner startet Windows, ohne das GRUB-Menü anzuzeigen, wie nach einem Windows-Update. → Drücken Sie Knopf 6 und geben Sie %4 ein</translation>
     </message>
     <message>
         <source>Boot%1 %2 boots first, not Mint on the internal drive (Boot%3 %4). → press 6 and enter %5</source>
         <extracomment>%1 and %2 are the first entry&apos;s number and label, %3 and %4 Mint&apos;s, %5 a boot order such as 0001,0000</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 startet zuerst, nicht Mint auf dem internen Laufwerk (Boot%3 %4). → Drücken Sie Knopf 6 und geben Sie %5 ein</translation>
     </message>
     <message>
         <source>Boot%1 %2 is this Mint&apos;s entry (it starts the ESP at /boot/efi, %3); Boot%4 %5 starts the GRUB on %6, another ESP (another system&apos;s, or an old copy).</source>
         <extracomment>%1 and %2 are Mint&apos;s entry number and label, %3 its ESP such as sda1; %4 and %5 the other entry&apos;s number and label, %6 the other ESP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boot%1 %2 ist der Eintrag dieses Mint (er startet die ESP unter /boot/efi, %3); Boot%4 %5 startet das GRUB auf %6, einer anderen ESP (der eines anderen Systems oder einer alten Kopie).</translation>
     </message>
     <message>
         <source>→ press 6</source>
         <extracomment>Must read exactly as &quot;→ press 6&quot; does in this context&apos;s &quot;→ press 6 and enter %1&quot; advice: the BitLocker caution goes after every line that holds it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>→ Drücken Sie Knopf 6</translation>
     </message>
     <message>
         <source>The firmware&apos;s boot entries could not be read (%1), so the &quot;ubuntu&quot; entry and the boot order were not checked.</source>
         <extracomment>%1 is why efibootmgr could not list them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Booteinträge der Firmware konnten nicht gelesen werden (%1), daher wurden der „ubuntu“-Eintrag und die Startreihenfolge nicht geprüft.</translation>
     </message>
     <message>
         <source> from the internal Mint</source>
         <extracomment>Follows &quot;→ press 4&quot; in an advice, before the rest of its sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> im internen Mint</translation>
     </message>
     <message>
         <source>The firmware has no &quot;ubuntu&quot; entry for Mint on the internal drive, so it cannot start GRUB from there. → press 4%1 (it creates the entry).</source>
         <extracomment>%1 says where to press 4 from: &quot; from the internal Mint&quot;, or &quot;, which from here repairs ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware hat keinen „ubuntu“-Eintrag für Mint auf dem internen Laufwerk und kann GRUB daher nicht von dort starten. → Drücken Sie Knopf 4%1 (er erstellt den Eintrag).</translation>
     </message>
 </context>
 <context>
@@ -242,62 +242,63 @@
     <message>
         <source>its .sbat section is larger than %1 bytes</source>
         <extracomment>Why a boot loader file could not be judged; %1 is a number of bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sein .sbat-Abschnitt ist größer als %1 Byte</translation>
     </message>
     <message>
         <source>its .sbat section could not be read (%1)</source>
         <extracomment>%1 is why the file could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sein .sbat-Abschnitt konnte nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>its .sbat section is not of the expected form</source>
-        <translation type="unfinished"></translation>
+        <translation>sein .sbat-Abschnitt hat nicht die erwartete Form</translation>
     </message>
 </context>
 <context>
     <name>BootOrder</name>
     <message>
         <source>Restoring internal drive boot priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpriorität des internen Laufwerks wird wiederhergestellt</translation>
     </message>
     <message>
         <source>Could not identify internal ubuntu NVRAM entry -- boot order not adjusted. Use button 6 if needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der interne „ubuntu“-Eintrag im NVRAM konnte nicht ermittelt werden -- die Startreihenfolge wurde nicht angepasst. Verwenden Sie bei Bedarf Knopf 6.</translation>
     </message>
     <message>
         <source>%1 not found.</source>
         <extracomment>%1 is the program efibootmgr</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 Internal drive (%2) restored to boot priority 1.
 Full boot order: %3</source>
         <extracomment>%1 is the mark &quot;[ OK ]&quot;, %2 a firmware entry such as Boot0001, %3 the firmware&apos;s boot order such as 0001,0000</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Internes Laufwerk (%2) wieder auf Startpriorität 1 gesetzt.
+Vollständige Startreihenfolge: %3</translation>
     </message>
     <message>
         <source>%1 exited %2 -- check boot order manually with button 6.</source>
         <extracomment>%1 is the command efibootmgr -o, %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit Status %2 beendet -- prüfen Sie die Startreihenfolge von Hand mit Knopf 6.</translation>
     </message>
 </context>
 <context>
     <name>BootOrderChangePlan</name>
     <message>
         <source>Change boot order</source>
-        <translation type="unfinished"></translation>
+        <translation>Startreihenfolge ändern</translation>
     </message>
     <message>
         <source>Change UEFI boot order</source>
-        <translation type="unfinished"></translation>
+        <translation>UEFI-Startreihenfolge ändern</translation>
     </message>
     <message>
         <source>Current UEFI entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle UEFI-Einträge</translation>
     </message>
     <message>
         <source>efibootmgr is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>efibootmgr ist nicht installiert.</translation>
     </message>
     <message>
         <source>Current entries are shown in the log.
@@ -305,17 +306,21 @@ Full boot order: %3</source>
 Enter the new BootOrder as comma-separated 4-digit numbers,
 first = highest priority. Example:  0001,0000,0003</source>
         <extracomment>BootOrder is the firmware variable&apos;s name; the numbers are what the user types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Einträge werden im Protokoll angezeigt.
+
+Geben Sie die neue BootOrder als kommagetrennte 4-stellige Nummern ein,
+erste = höchste Priorität. Beispiel:  0001,0000,0003</translation>
     </message>
     <message>
         <source>That doesn&apos;t look like a valid BootOrder (expected comma-separated 4-digit hex numbers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sieht nicht nach einer gültigen BootOrder aus (erwartet werden kommagetrennte 4-stellige Hexadezimalzahlen).</translation>
     </message>
     <message>
         <source>efibootmgr failed:
 %1</source>
         <extracomment>%1 is efibootmgr&apos;s own error message, on the lines below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>efibootmgr ist fehlgeschlagen:
+%1</translation>
     </message>
 </context>
 <context>
@@ -323,18 +328,18 @@ first = highest priority. Example:  0001,0000,0003</source>
     <message>
         <source>%1 is missing</source>
         <extracomment>%1 is the path of Ostrel&apos;s command runner</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
 </context>
 <context>
     <name>CloseRequest</name>
     <message>
         <source>Keep Ostrel open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel geöffnet lassen</translation>
     </message>
     <message>
         <source>Close when done</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen, wenn fertig</translation>
     </message>
     <message>
         <source>A command that changes how this computer boots is still running:
@@ -346,70 +351,81 @@ Closing now could leave the system unable to boot, so the commands go on either 
 
 Choose &quot;%3&quot; to have Ostrel close by itself as soon as they have ended; if one of them fails, it stays open to show the failure.</source>
         <extracomment>%1 is what the running command does, %2 its command line, %3 the label of the button &quot;Close when done&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Befehl, der ändert, wie dieser Computer startet, läuft noch:
+
+    %1
+    $ %2
+
+Wenn Sie jetzt schließen, könnte das System danach nicht mehr starten, daher laufen die Befehle in jedem Fall weiter, und ihre Ausgabe erscheint weiterhin im Protokoll.
+
+Wählen Sie „%3“, damit Ostrel sich von selbst schließt, sobald sie beendet sind; schlägt einer von ihnen fehl, bleibt es geöffnet, um den Fehler anzuzeigen.</translation>
     </message>
     <message>
         <source>Ostrel will close as soon as the running commands have ended, unless one of them fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel wird geschlossen, sobald die laufenden Befehle beendet sind, es sei denn, einer von ihnen schlägt fehl.</translation>
     </message>
     <message>
         <source>Asked to quit (signal %1) while commands that change the system are running -- Ostrel quits as soon as they have ended, unless one of them fails.</source>
         <extracomment>%1 is a signal&apos;s number, such as 15</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufforderung zum Beenden (Signal %1), während Befehle laufen, die das System ändern -- Ostrel wird beendet, sobald sie fertig sind, es sei denn, einer von ihnen schlägt fehl.</translation>
     </message>
     <message>
         <source>Ostrel stays open when the running commands have ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel bleibt geöffnet, wenn die laufenden Befehle beendet sind.</translation>
     </message>
     <message>
         <source>Ostrel stayed open instead of closing: the commands ended with a warning that needs your attention -- review the log above before rebooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel ist geöffnet geblieben, statt sich zu schließen: Die Befehle endeten mit einer Warnung, die Ihre Aufmerksamkeit erfordert -- lesen Sie das Protokoll oben, bevor Sie neu starten.</translation>
     </message>
     <message>
         <source>Ostrel stayed open instead of closing: the commands did not all succeed -- review the log above before rebooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel ist geöffnet geblieben, statt sich zu schließen: Nicht alle Befehle waren erfolgreich -- lesen Sie das Protokoll oben, bevor Sie neu starten.</translation>
     </message>
     <message>
         <source>The commands ended with a warning that needs your attention, so Ostrel stayed open instead of closing.
 
 Review the log before rebooting: the warning says what to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Befehle endeten mit einer Warnung, die Ihre Aufmerksamkeit erfordert, daher ist Ostrel geöffnet geblieben, statt sich zu schließen.
+
+Lesen Sie das Protokoll, bevor Sie neu starten: Die Warnung sagt, was zu tun ist.</translation>
     </message>
     <message>
         <source>The commands did not all succeed, so Ostrel stayed open instead of closing.
 
 Review the log before rebooting: the system may not boot until the failure is repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Befehle waren erfolgreich, daher ist Ostrel geöffnet geblieben, statt sich zu schließen.
+
+Lesen Sie das Protokoll, bevor Sie neu starten: Das System startet möglicherweise nicht, bis der Fehler behoben ist.</translation>
     </message>
     <message>
         <source>The log could not be saved to %1: %2</source>
         <extracomment>%1 is a file, %2 why it could not be written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The log was saved to %1</source>
         <extracomment>%1 is a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll wurde unter %1 gespeichert</translation>
     </message>
     <message>
         <source>the commands ended with a warning that needs attention, so Ostrel stayed open; the log could not be saved to %1: %2</source>
         <extracomment>Printed on the terminal; %1 is a file, %2 why it could not be written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Befehle endeten mit einer Warnung, die Aufmerksamkeit erfordert, daher ist Ostrel geöffnet geblieben; das Protokoll konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>the commands did not all succeed, so Ostrel stayed open; the log could not be saved to %1: %2</source>
         <extracomment>Printed on the terminal; %1 is a file, %2 why it could not be written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht alle Befehle waren erfolgreich, daher ist Ostrel geöffnet geblieben; das Protokoll konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>the commands ended with a warning that needs attention, so Ostrel stayed open; the log was saved to %1</source>
         <extracomment>Printed on the terminal; %1 is a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Befehle endeten mit einer Warnung, die Aufmerksamkeit erfordert, daher ist Ostrel geöffnet geblieben; das Protokoll wurde unter %1 gespeichert</translation>
     </message>
     <message>
         <source>the commands did not all succeed, so Ostrel stayed open; the log was saved to %1</source>
         <extracomment>Printed on the terminal; %1 is a file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht alle Befehle waren erfolgreich, daher ist Ostrel geöffnet geblieben; das Protokoll wurde unter %1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -417,107 +433,109 @@ Review the log before rebooting: the system may not boot until the failure is re
     <message>
         <source>this start came from it</source>
         <extracomment>Why a firmware entry stays: the running system was started from it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dieser Start erfolgte über ihn</translation>
     </message>
     <message>
         <source>the firmware starts it next (BootNext)</source>
         <extracomment>Why a firmware entry stays; BootNext is the firmware variable&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Firmware startet ihn als Nächstes (BootNext)</translation>
     </message>
     <message>
         <source>it is this Mint&apos;s entry</source>
         <extracomment>Why a firmware entry stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er ist der Eintrag dieses Mint</translation>
     </message>
     <message>
         <source>it starts Windows on an attached drive</source>
         <extracomment>Why a firmware entry stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er startet Windows auf einem angeschlossenen Laufwerk</translation>
     </message>
     <message>
         <source>%1: an exact copy of Boot%2 (the same label, partition, file and data), which stays and starts the same.</source>
         <extracomment>%1 is a firmware entry such as &quot;Boot0004 ubuntu&quot;, %2 the number of the entry it copies, such as 0001.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine exakte Kopie von Boot%2 (gleiche Bezeichnung, Partition, Datei und Daten), einem Eintrag, der bleibt und dasselbe startet.</translation>
     </message>
     <message>
         <source>%1 (%2): its partition %3 is on no attached drive, so it starts nothing.</source>
         <extracomment>%1 is a firmware entry such as &quot;Boot0004 ubuntu&quot;, %2 the file it starts, %3 its partition&apos;s PARTUUID.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): Seine Partition %3 liegt auf keinem angeschlossenen Laufwerk, daher startet er nichts.</translation>
     </message>
     <message>
         <source>%1: its partition %2 is on no attached drive, so it starts nothing.</source>
         <extracomment>%1 is a firmware entry such as &quot;Boot0004 ubuntu&quot;, %2 its partition&apos;s PARTUUID.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Seine Partition %2 liegt auf keinem angeschlossenen Laufwerk, daher startet er nichts.</translation>
     </message>
     <message>
         <source>Remove dead firmware entries…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tote Firmware-Einträge entfernen…</translation>
     </message>
     <message>
         <source>Remove dead firmware entries?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tote Firmware-Einträge entfernen?</translation>
     </message>
     <message>
         <source>This system did not start through UEFI, so the firmware&apos;s boot entries cannot be used from here. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System wurde nicht über UEFI gestartet, daher können die Booteinträge der Firmware von hier aus nicht verwendet werden. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>The firmware&apos;s boot entries could not be read (%1), so none can be judged. Nothing was changed.</source>
         <extracomment>%1 says why, as efibootmgr or the system told it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Booteinträge der Firmware konnten nicht gelesen werden (%1), daher kann keiner beurteilt werden. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>The block devices could not be read (%1), so whether an entry&apos;s partition is on an attached drive is not known, and no entry is removed. Nothing was changed.</source>
         <extracomment>%1 says why, as lsblk or the system told it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Blockgeräte konnten nicht gelesen werden (%1), daher ist nicht bekannt, ob die Partition eines Eintrags auf einem angeschlossenen Laufwerk liegt, und es wird kein Eintrag entfernt. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>lsblk listed no partition with a PARTUUID, so whether an entry&apos;s partition is on an attached drive is not known, and no entry is removed. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lsblk hat keine Partition mit einer PARTUUID aufgelistet, daher ist nicht bekannt, ob die Partition eines Eintrags auf einem angeschlossenen Laufwerk liegt, und es wird kein Eintrag entfernt. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>%1 stays although it is an exact copy of Boot%2: %3.</source>
         <extracomment>%1 is a firmware entry such as &quot;Boot0004 ubuntu&quot;, %2 the number of the entry it copies, such as 0001, %3 why it stays (such as &quot;it is this Mint&apos;s entry&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bleibt, obwohl er eine exakte Kopie von Boot%2 ist: %3.</translation>
     </message>
     <message>
         <source>%1 stays although its partition is on no attached drive: %2.</source>
         <extracomment>%1 is a firmware entry such as &quot;Boot0004 ubuntu&quot;, %2 why it stays (such as &quot;it is this Mint&apos;s entry&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bleibt, obwohl seine Partition auf keinem angeschlossenen Laufwerk liegt: %2.</translation>
     </message>
     <message>
         <source>No firmware entry needs removing: every entry that names a partition starts one on an attached drive, and no two entries are exact copies of each other. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Firmware-Eintrag muss entfernt werden: Jeder Eintrag, der eine Partition nennt, startet eine auf einem angeschlossenen Laufwerk, und keine zwei Einträge sind exakte Kopien voneinander. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>No firmware entry can be removed. %1 Nothing was changed.</source>
         <extracomment>%1 is one sentence or more, each telling why an entry stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Firmware-Eintrag kann entfernt werden. %1 Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>Make the backup folder&apos;s parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordneten Ordner des Sicherungsordners anlegen</translation>
     </message>
     <message>
         <source>Make a new backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Sicherungsordner anlegen</translation>
     </message>
     <message>
         <source>Save %1</source>
         <extracomment>%1 is a firmware variable&apos;s file, such as Boot0004-8be4df61-93ca-11d2-aa0d-00e098032b8c.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sichern</translation>
     </message>
     <message>
         <source>Remove %1</source>
         <extracomment>%1 is a firmware entry such as &quot;Boot0004 ubuntu&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>To write an entry back, in a terminal (dd hands the saved variable to the firmware in one piece, which creates it again; conv=excl stops it when an entry of that number exists by then):
 %1
 then put it back into the boot order with button 6.</source>
         <extracomment>%1 is one command line or more, each on its own line; dd and conv=excl are the commands&apos; own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Eintrag zurückzuschreiben, in einem Terminal (dd übergibt die gesicherte Variable in einem Stück an die Firmware, die sie dadurch neu anlegt; conv=excl bricht ab, wenn bis dahin ein Eintrag mit dieser Nummer existiert):
+%1
+Setzen Sie ihn danach mit Knopf 6 wieder in die Startreihenfolge.</translation>
     </message>
     <message>
         <source>Why each entry goes:
@@ -525,7 +543,10 @@ then put it back into the boot order with button 6.</source>
 
 First each entry&apos;s firmware variable, and BootOrder&apos;s, is copied into %2; no entry is removed unless every copy was made. efibootmgr -B also takes the entry&apos;s number out of the boot order. An entry of a drive that is only unplugged now looks the same as a dead one: if one of these is such a drive&apos;s (the USB Mint&apos;s drive, say), answer No and plug that drive in first.</source>
         <extracomment>%1 is a list of entries, one a line, each with why it is removed; %2 the backup folder. BootOrder is the firmware variable&apos;s name; efibootmgr -B is the command that removes an entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warum jeder Eintrag entfernt wird:
+%1
+
+Zuerst wird die Firmware-Variable jedes Eintrags sowie die von BootOrder nach %2 kopiert; kein Eintrag wird entfernt, solange nicht jede Kopie angelegt wurde. efibootmgr -B nimmt die Nummer des Eintrags außerdem aus der Startreihenfolge. Der Eintrag eines Laufwerks, das gerade nur abgezogen ist, sieht genauso aus wie ein toter: Falls einer davon zu einem solchen Laufwerk gehört (zum Beispiel dem Laufwerk des USB-Mint), antworten Sie mit Nein und schließen Sie dieses Laufwerk zuerst an.</translation>
     </message>
     <message>
         <source>Why each entry goes:
@@ -533,16 +554,19 @@ First each entry&apos;s firmware variable, and BootOrder&apos;s, is copied into 
 
 First each entry&apos;s firmware variable is copied into %2; no entry is removed unless every copy was made. efibootmgr -B also takes the entry&apos;s number out of the boot order. An entry of a drive that is only unplugged now looks the same as a dead one: if one of these is such a drive&apos;s (the USB Mint&apos;s drive, say), answer No and plug that drive in first.</source>
         <extracomment>%1 is a list of entries, one a line, each with why it is removed; %2 the backup folder. efibootmgr -B is the command that removes an entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Warum jeder Eintrag entfernt wird:
+%1
+
+Zuerst wird die Firmware-Variable jedes Eintrags nach %2 kopiert; kein Eintrag wird entfernt, solange nicht jede Kopie angelegt wurde. efibootmgr -B nimmt die Nummer des Eintrags außerdem aus der Startreihenfolge. Der Eintrag eines Laufwerks, das gerade nur abgezogen ist, sieht genauso aus wie ein toter: Falls einer davon zu einem solchen Laufwerk gehört (zum Beispiel dem Laufwerk des USB-Mint), antworten Sie mit Nein und schließen Sie dieses Laufwerk zuerst an.</translation>
     </message>
     <message>
         <source>The firmware&apos;s own entries, Windows&apos; entry on an attached drive, this Mint&apos;s entry, the entry this start came from and the one the firmware starts next are never removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigenen Einträge der Firmware, der Eintrag von Windows auf einem angeschlossenen Laufwerk, der Eintrag dieses Mint, der Eintrag, über den dieser Start erfolgte, und der, den die Firmware als Nächstes startet, werden nie entfernt.</translation>
     </message>
     <message>
         <source>The removed entries&apos; firmware variables are saved in %1.</source>
         <extracomment>%1 is the backup folder, such as /var/backups/ostrel/nvram-2025-06-01-142530.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Variablen der entfernten Einträge sind in %1 gesichert.</translation>
     </message>
 </context>
 <context>
@@ -550,7 +574,7 @@ First each entry&apos;s firmware variable is copied into %2; no entry is removed
     <message>
         <source>%1 is larger than %2 MiB</source>
         <extracomment>%1 is a file, %2 a number of MiB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MiB</translation>
     </message>
 </context>
 <context>
@@ -558,103 +582,107 @@ First each entry&apos;s firmware variable is copied into %2; no entry is removed
     <message>
         <source>Repair the package database first (a missing files list comes back when its package is reinstalled with apt install --reinstall), then press the button again.</source>
         <extracomment>apt install --reinstall is the command&apos;s own words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren Sie zuerst die Paketdatenbank (eine fehlende Dateiliste kehrt zurück, wenn ihr Paket mit apt install --reinstall neu installiert wird), und drücken Sie dann den Knopf erneut.</translation>
     </message>
     <message>
         <source>7. Deep clean GRUB (undo Boot-Repair mess)</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Tiefenreinigung von GRUB (Boot-Repair-Chaos beseitigen)</translation>
     </message>
     <message>
         <source>Deep clean GRUB?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenreinigung von GRUB durchführen?</translation>
     </message>
     <message>
         <source>No ESP is mounted at /boot/efi, so GRUB cannot be reinstalled after the clean. Fix the ESP mount first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter /boot/efi ist keine ESP eingehängt, daher kann GRUB nach der Reinigung nicht neu installiert werden. Bringen Sie zuerst das Einhängen der ESP in Ordnung.</translation>
     </message>
     <message>
         <source>dpkg is not installed, so the scripts in /etc/grub.d that no package owns cannot be told apart from the packaged ones. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg ist nicht installiert, daher können die Skripte in /etc/grub.d, die keinem Paket gehören, nicht von denen aus Paketen unterschieden werden. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>GRUB rebuilt from scratch. Reboot to verify the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB wurde von Grund auf neu aufgebaut. Starten Sie neu, um das Menü zu überprüfen.</translation>
     </message>
     <message>
         <source>Cannot read /etc/grub.d: %1</source>
         <extracomment>%1 is the system&apos;s error, such as &quot;[Errno 13] Permission denied: &apos;/etc/grub.d&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>/etc/grub.d kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The names of these files in /etc/grub.d are not valid UTF-8 (the odd bytes are shown as \xNN), so the deep clean cannot name them in its commands:
     %1
 Rename them by hand and press the button again. Nothing was changed.</source>
         <extracomment>%1 is a list of file paths, one a line, each indented by four spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen dieser Dateien in /etc/grub.d sind kein gültiges UTF-8 (die ungewöhnlichen Bytes werden als \xNN angezeigt), daher kann die Tiefenreinigung sie in ihren Befehlen nicht benennen:
+    %1
+Benennen Sie sie von Hand um und drücken Sie den Knopf erneut. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>dpkg printed no error message.</source>
-        <translation type="unfinished"></translation>
+        <translation>dpkg hat keine Fehlermeldung ausgegeben.</translation>
     </message>
     <message>
         <source>dpkg said: %1</source>
         <extracomment>%1 is the first line of dpkg&apos;s own error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dpkg meldete: %1</translation>
     </message>
     <message>
         <source>%1, so the scripts in /etc/grub.d that no package owns cannot be told apart from the packaged ones. Nothing was changed.</source>
         <extracomment>%1 tells how dpkg -S failed, such as &quot;dpkg -S failed with exit status 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, daher können die Skripte in /etc/grub.d, die keinem Paket gehören, nicht von denen aus Paketen unterschieden werden. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>Create backup folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungsordner anlegen</translation>
     </message>
     <message>
         <source>Quarantine %1</source>
         <extracomment>%1 is the name of a script in /etc/grub.d, such as 25_custom_efi.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Quarantäne verschieben</translation>
     </message>
     <message>
         <source>Set aside the old /boot/grub</source>
-        <translation type="unfinished"></translation>
+        <translation>Das alte /boot/grub beiseitelegen</translation>
     </message>
     <message>
         <source>Reinstall GRUB (recreates /boot/grub)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB neu installieren (legt /boot/grub neu an)</translation>
     </message>
     <message>
         <source>Regenerate the boot menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Boot-Menü neu erzeugen</translation>
     </message>
     <message>
         <source>No foreign scripts found in /etc/grub.d -- only the /boot/grub rebuild will be performed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine fremden Skripte in /etc/grub.d gefunden -- es wird nur /boot/grub neu aufgebaut.</translation>
     </message>
     <message>
         <source>Foreign scripts found in /etc/grub.d (not owned by any package -- typically Boot-Repair leftovers):</source>
         <extracomment>A heading; the scripts&apos; names follow it, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fremde Skripte in /etc/grub.d gefunden (sie gehören zu keinem Paket -- typischerweise Überbleibsel von Boot-Repair):</translation>
     </message>
     <message>
         <source>NOTE: these stock files contain custom menu entries and will NOT be touched -- review them manually if the mess persists:</source>
         <extracomment>A heading; the files&apos; paths follow it, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS: Diese Standarddateien enthalten eigene Menüeinträge und werden NICHT angefasst -- prüfen Sie sie von Hand, falls das Durcheinander bestehen bleibt:</translation>
     </message>
     <message>
         <source>NOTE: /boot/grub does not exist (an earlier run may have stopped before GRUB was reinstalled), so there is nothing to set aside; GRUB recreates it.</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS: /boot/grub existiert nicht (ein früherer Lauf wurde möglicherweise abgebrochen, bevor GRUB neu installiert wurde), daher gibt es nichts beiseitezulegen; GRUB legt es neu an.</translation>
     </message>
     <message>
         <source>FACTORY RESET of GRUB for the currently booted system.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZURÜCKSETZEN von GRUB auf den Auslieferungszustand für das aktuell gestartete System.</translation>
     </message>
     <message>
         <source>Everything moved is kept in %1/ -- nothing is deleted. After the clean, GRUB is reinstalled and the menu rebuilt, so you should reboot and verify before doing anything else.
 
 WARNING: if this fails partway (e.g. power loss mid-run), the system may not boot until repaired from a live USB. Do not run this on battery power.</source>
         <extracomment>%1 is the backup folder, /var/backups/ostrel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alles Verschobene wird in %1/ aufbewahrt -- nichts wird gelöscht. Nach der Reinigung wird GRUB neu installiert und das Menü neu erstellt, daher sollten Sie neu starten und das Ergebnis prüfen, bevor Sie irgendetwas anderes tun.
+
+WARNUNG: Wenn dies mittendrin fehlschlägt (z. B. durch einen Stromausfall während des Laufs), startet das System möglicherweise nicht mehr, bis es von einem Live-USB-Laufwerk aus repariert wurde. Führen Sie dies nicht im Akkubetrieb aus.</translation>
     </message>
 </context>
 <context>
@@ -662,23 +690,23 @@ WARNING: if this fails partway (e.g. power loss mid-run), the system may not boo
     <message>
         <source>%1 on %2</source>
         <extracomment>A device and what it is built on: &quot;/dev/mapper/vg-root on /dev/nvme0n1p3, /dev/sda1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2</translation>
     </message>
 </context>
 <context>
     <name>DiagnoseSummary</name>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>Nothing wrong found: this machine should start the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler gefunden: Dieser Rechner sollte das GRUB-Menü starten.</translation>
     </message>
     <message>
         <source>The summary could not be made: %1</source>
         <extracomment>%1 is why a query tool could not be started</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zusammenfassung konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -686,17 +714,17 @@ WARNING: if this fails partway (e.g. power loss mid-run), the system may not boo
     <message>
         <source>%1 printed a warning or an error besides its answer</source>
         <extracomment>%1 is the command dpkg -S</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat neben seiner Antwort eine Warnung oder einen Fehler ausgegeben</translation>
     </message>
     <message>
         <source>%1 failed with exit status %2</source>
         <extracomment>%1 is the command dpkg -S, %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mit Exit-Status %2 fehlgeschlagen</translation>
     </message>
     <message>
         <source>%1 was killed by signal %2</source>
         <extracomment>%1 is the command dpkg -S, %2 a signal&apos;s number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde durch Signal %2 beendet</translation>
     </message>
 </context>
 <context>
@@ -704,7 +732,7 @@ WARNING: if this fails partway (e.g. power loss mid-run), the system may not boo
     <message>
         <source>it is larger than %1 bytes</source>
         <extracomment>Why a firmware variable was not read; %1 is a number of bytes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 Byte</translation>
     </message>
 </context>
 <context>
@@ -712,159 +740,159 @@ WARNING: if this fails partway (e.g. power loss mid-run), the system may not boo
     <message>
         <source>%1 does not exist</source>
         <extracomment>%1 is the folder of the firmware&apos;s variables, /sys/firmware/efi/efivars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht</translation>
     </message>
     <message>
         <source>%1 cannot be listed</source>
         <extracomment>%1 is the folder of the firmware&apos;s variables, /sys/firmware/efi/efivars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht aufgelistet werden</translation>
     </message>
 </context>
 <context>
     <name>EspFindings</name>
     <message>
         <source>This USB system mounts the internal drive&apos;s ESP at /boot/efi, so it boots only on this machine. → press 5 (it switches /etc/fstab to the USB drive&apos;s own ESP), then press 5 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses USB-System hängt die ESP des internen Laufwerks unter /boot/efi ein und startet daher nur auf diesem Rechner. → Drücken Sie Knopf 5 (er stellt /etc/fstab auf die eigene ESP des USB-Laufwerks um) und danach erneut Knopf 5.</translation>
     </message>
     <message>
         <source>GRUB with shim (EFI/ubuntu)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB mit shim (EFI/ubuntu)</translation>
     </message>
     <message>
         <source>GRUB (EFI/ubuntu)</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB (EFI/ubuntu)</translation>
     </message>
     <message>
         <source>Windows Boot Manager (EFI/Microsoft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Boot Manager (EFI/Microsoft)</translation>
     </message>
     <message>
         <source>the fallback loader (EFI/BOOT/BOOTX64.EFI)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Fallback-Loader (EFI/BOOT/BOOTX64.EFI)</translation>
     </message>
     <message>
         <source>The ESP holds no boot loader. → press %1.</source>
         <extracomment>%1 is the button to press, 4 or 5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die ESP enthält keinen Bootloader. → Drücken Sie Knopf %1.</translation>
     </message>
     <message>
         <source>The ESP holds: %1.</source>
         <extracomment>%1 lists the boot loaders, such as &quot;GRUB with shim (EFI/ubuntu), Windows Boot Manager (EFI/Microsoft)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die ESP enthält: %1.</translation>
     </message>
     <message>
         <source>The USB drive&apos;s ESP has no fallback loader (EFI/BOOT/BOOTX64.EFI), so other machines cannot boot it. → press 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ESP des USB-Laufwerks hat keinen Fallback-Loader (EFI/BOOT/BOOTX64.EFI), daher können andere Rechner nicht von ihm starten. → Drücken Sie Knopf 5.</translation>
     </message>
     <message>
         <source>The USB drive&apos;s fallback loader (EFI/BOOT/BOOTX64.EFI) is older than GRUB&apos;s modules in /boot/grub/x86_64-efi: after the GRUB upgrade the drive may no longer boot. → press 5 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader des USB-Laufwerks (EFI/BOOT/BOOTX64.EFI) ist älter als die GRUB-Module in /boot/grub/x86_64-efi: Nach dem GRUB-Upgrade startet das Laufwerk möglicherweise nicht mehr. → Drücken Sie erneut Knopf 5.</translation>
     </message>
     <message>
         <source>The USB drive&apos;s fallback loader is as new as GRUB&apos;s modules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader des USB-Laufwerks ist so neu wie die GRUB-Module.</translation>
     </message>
     <message>
         <source>The internal ESP has no GRUB in EFI/ubuntu, so Mint cannot start from it. → press 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die interne ESP enthält kein GRUB in EFI/ubuntu, daher kann Mint nicht von ihr starten. → Drücken Sie Knopf 4.</translation>
     </message>
     <message>
         <source>EFI/ubuntu/grubx64.efi on the ESP is damaged (it is not an EFI program), so the firmware cannot start GRUB from it. → press 4%1.</source>
         <extracomment>%1 is empty or says how button 4 works from here (&quot;, which from here repairs ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EFI/ubuntu/grubx64.efi auf der ESP ist beschädigt (es ist kein EFI-Programm), daher kann die Firmware GRUB nicht davon starten. → Drücken Sie Knopf 4%1.</translation>
     </message>
     <message>
         <source>lsblk listed no block device</source>
-        <translation type="unfinished"></translation>
+        <translation>lsblk hat kein Blockgerät aufgelistet</translation>
     </message>
     <message>
         <source>No ESP is mounted at /boot/efi, so the boot loaders cannot be checked, and whether a drive has one was not checked (%1).</source>
         <extracomment>%1 is why the drives could not be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unter /boot/efi ist keine ESP eingehängt, daher können die Bootloader nicht geprüft werden, und ob ein Laufwerk eine hat, wurde nicht geprüft (%1).</translation>
     </message>
     <message>
         <source>No drive of this machine has an EFI System Partition (ESP), so there is nowhere to install a UEFI boot loader: this system starts in legacy BIOS mode, and buttons 4, 5, 7 and 8 cannot help it. → to start it through UEFI, an ESP must be created first (a FAT32 partition of at least 100 MiB, flagged &quot;esp&quot;, e.g. with GParted), mounted at /boot/efi, then press 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Laufwerk dieses Rechners hat eine EFI-Systempartition (ESP), daher gibt es keinen Ort, an dem ein UEFI-Bootloader installiert werden könnte: Dieses System startet im Legacy-BIOS-Modus, und die Knöpfe 4, 5, 7 und 8 können ihm nicht helfen. → Um es über UEFI zu starten, muss zuerst eine ESP angelegt (eine FAT32-Partition mit mindestens 100 MiB und der Markierung „esp“, z. B. mit GParted) und unter /boot/efi eingehängt werden; drücken Sie dann Knopf 4.</translation>
     </message>
     <message>
         <source>No ESP is mounted at /boot/efi, so the boot loaders cannot be checked (%1 is an ESP, but it is not mounted there). → mount it (sudo mount /boot/efi) and press 1 again.</source>
         <extracomment>%1 is a partition such as sda1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unter /boot/efi ist keine ESP eingehängt, daher können die Bootloader nicht geprüft werden (%1 ist eine ESP, ist dort aber nicht eingehängt). → Hängen Sie sie ein (sudo mount /boot/efi) und drücken Sie erneut Knopf 1.</translation>
     </message>
     <message numerus="yes">
         <source>No ESP is mounted at /boot/efi, so the boot loaders cannot be checked (%1 are ESPs, but none is mounted there). → mount it (sudo mount /boot/efi) and press 1 again.</source>
         <extracomment>%1 lists partitions, such as &quot;sda1, sdb1&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Unter /boot/efi ist keine ESP eingehängt, daher können die Bootloader nicht geprüft werden (%1 ist eine ESP, ist dort aber nicht eingehängt). → Hängen Sie sie ein (sudo mount /boot/efi) und drücken Sie erneut Knopf 1.</numerusform>
+            <numerusform>Unter /boot/efi ist keine ESP eingehängt, daher können die Bootloader nicht geprüft werden (%1 sind ESPs, aber keine davon ist dort eingehängt). → Hängen Sie sie ein (sudo mount /boot/efi) und drücken Sie erneut Knopf 1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The mount table could not be read (%1), so where the running system and the ESP are was not checked.</source>
         <extracomment>%1 is why findmnt could not list the mounts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einhängetabelle konnte nicht gelesen werden (%1), daher wurde nicht geprüft, wo das laufende System und die ESP liegen.</translation>
     </message>
     <message>
         <source>on a drive that was not identified</source>
         <extracomment>Where the ESP is, put after its name (such as &quot;sda1&quot;) in the lines about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>auf einem nicht identifizierten Laufwerk</translation>
     </message>
     <message>
         <source>on the external USB drive</source>
         <extracomment>Where the ESP is, put after its name (such as &quot;sdb1&quot;) in the lines about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>auf dem externen USB-Laufwerk</translation>
     </message>
     <message>
         <source>on the internal drive</source>
         <extracomment>Where the ESP is, put after its name (such as &quot;sda1&quot;) in the lines about it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>auf dem internen Laufwerk</translation>
     </message>
     <message>
         <source>The ESP at /boot/efi (%1, %2) has only %3 MiB free, too little for a GRUB install. → make room on it before pressing 4, 5, 7 or 8.</source>
         <extracomment>%1 is a partition such as sda1, %2 where it is (&quot;on the internal drive&quot;), %3 a size in MiB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die ESP unter /boot/efi (%1, %2) hat nur %3 MiB frei, zu wenig für eine GRUB-Installation. → Schaffen Sie darauf Platz, bevor Sie Knopf 4, 5, 7 oder 8 drücken.</translation>
     </message>
     <message>
         <source>The ESP at /boot/efi is %1 %2, %3 MiB free.</source>
         <extracomment>%1 is a partition such as sda1, %2 where it is (&quot;on the internal drive&quot;), %3 a size in MiB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die ESP unter /boot/efi ist %1 %2, %3 MiB frei.</translation>
     </message>
     <message>
         <source>The ESP at /boot/efi is %1 %2.</source>
         <extracomment>%1 is a partition such as sda1, %2 where it is (&quot;on the internal drive&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die ESP unter /boot/efi ist %1 %2.</translation>
     </message>
     <message>
         <source>Only root can read the files on the ESP at /boot/efi, so its boot loaders were not checked. → for a full check, start Ostrel as root (sudo ostrel in a terminal) and press 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur root kann die Dateien auf der ESP unter /boot/efi lesen, daher wurden ihre Bootloader nicht geprüft. → Für eine vollständige Prüfung starten Sie Ostrel als root (sudo ostrel in einem Terminal) und drücken Sie Knopf 1.</translation>
     </message>
 </context>
 <context>
     <name>FallbackFixJudgement</name>
     <message>
         <source>This system was not started through UEFI, so it has no fallback loader to set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System wurde nicht über UEFI gestartet, daher hat es keinen Fallback-Loader, der gesetzt werden könnte.</translation>
     </message>
     <message>
         <source>This is not the internal Mint: run this from the internal Mint, whose loader in EFI/ubuntu it copies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist nicht das interne Mint: Führen Sie dies im internen Mint aus, dessen Loader aus EFI/ubuntu kopiert wird.</translation>
     </message>
     <message>
         <source>No ESP is mounted at /boot/efi. Mount your EFI System Partition there first (check with &apos;lsblk -f&apos;), then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter /boot/efi ist keine ESP eingehängt. Hängen Sie zuerst Ihre EFI-Systempartition dort ein (prüfen Sie dies mit &apos;lsblk -f&apos;) und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The drive of the ESP at /boot/efi could not be told, so whether it is the internal drive&apos;s is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laufwerk der ESP unter /boot/efi konnte nicht ermittelt werden, daher ist unbekannt, ob sie die des internen Laufwerks ist.</translation>
     </message>
     <message>
         <source>The ESP at /boot/efi is on a USB drive: button 5 sets a USB drive&apos;s fallback loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ESP unter /boot/efi liegt auf einem USB-Laufwerk: Knopf 5 setzt den Fallback-Loader eines USB-Laufwerks.</translation>
     </message>
     <message>
         <source>The boot order begins with Boot%1 %2, but this start came from Boot%3: this firmware may not follow its boot order.</source>
         <extracomment>%1 and %2 are the number and label of Mint&apos;s entry, %3 the number of the entry this start came from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Startreihenfolge beginnt mit Boot%1 %2, aber dieser Start erfolgte über Boot%3: Diese Firmware hält sich möglicherweise nicht an ihre Startreihenfolge.</translation>
     </message>
 </context>
 <context>
@@ -872,47 +900,47 @@ WARNING: if this fails partway (e.g. power loss mid-run), the system may not boo
     <message>
         <source>The ESP&apos;s fallback loader EFI/BOOT/BOOTX64.EFI is %1.</source>
         <extracomment>%1 is the loader&apos;s name, such as shim or GRUB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader der ESP, EFI/BOOT/BOOTX64.EFI, ist %1.</translation>
     </message>
     <message>
         <source>The ESP&apos;s fallback loader EFI/BOOT/BOOTX64.EFI is Windows Boot Manager, not shim or GRUB: a firmware that loses or skips the &quot;ubuntu&quot; entry starts Windows from it, without the GRUB menu. → press 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader der ESP, EFI/BOOT/BOOTX64.EFI, ist Windows Boot Manager, nicht shim oder GRUB: Eine Firmware, die den „ubuntu“-Eintrag verliert oder überspringt, startet darüber Windows, ohne das GRUB-Menü. → Drücken Sie Knopf 5.</translation>
     </message>
     <message>
         <source>The ESP&apos;s fallback loader EFI/BOOT/BOOTX64.EFI is Windows Boot Manager, not shim or GRUB: a firmware that loses or skips the &quot;ubuntu&quot; entry starts Windows from it, without the GRUB menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader der ESP, EFI/BOOT/BOOTX64.EFI, ist Windows Boot Manager, nicht shim oder GRUB: Eine Firmware, die den „ubuntu“-Eintrag verliert oder überspringt, startet darüber Windows, ohne das GRUB-Menü.</translation>
     </message>
     <message>
         <source>The ESP&apos;s fallback loader EFI/BOOT/BOOTX64.EFI is neither shim, GRUB nor Windows Boot Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader der ESP, EFI/BOOT/BOOTX64.EFI, ist weder shim noch GRUB noch Windows Boot Manager.</translation>
     </message>
     <message>
         <source>The ESP&apos;s fallback loader EFI/BOOT/BOOTX64.EFI is damaged (it is not an EFI program). → press 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader der ESP, EFI/BOOT/BOOTX64.EFI, ist beschädigt (er ist kein EFI-Programm). → Drücken Sie Knopf 5.</translation>
     </message>
     <message>
         <source>The ESP&apos;s fallback loader EFI/BOOT/BOOTX64.EFI is damaged (it is not an EFI program).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader der ESP, EFI/BOOT/BOOTX64.EFI, ist beschädigt (er ist kein EFI-Programm).</translation>
     </message>
     <message>
         <source>The ESP&apos;s fallback loader EFI/BOOT/BOOTX64.EFI could not be read (%1), so which loader it is was not checked.</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Fallback-Loader der ESP, EFI/BOOT/BOOTX64.EFI, konnte nicht gelesen werden (%1), daher wurde nicht geprüft, welcher Loader es ist.</translation>
     </message>
 </context>
 <context>
     <name>FallbackLoaderFixPlan</name>
     <message>
         <source>Start Mint by the fallback path…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mint über den Fallback-Pfad starten…</translation>
     </message>
     <message>
         <source>Install Mint&apos;s loader as the fallback loader?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mints Loader als Fallback-Loader installieren?</translation>
     </message>
     <message>
         <source>Install Mint&apos;s loader as the ESP&apos;s fallback loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mints Loader als Fallback-Loader der ESP installieren</translation>
     </message>
     <message>
         <source>Many firmwares (HP, some Lenovo and MSI machines) start only the ESP&apos;s fallback loader, EFI/BOOT/BOOTX64.EFI, or put Windows back first after its updates. This copies Mint&apos;s own loader from EFI/ubuntu (shim, GRUB, MokManager and GRUB&apos;s small grub.cfg, the files the &quot;ubuntu&quot; entry starts) into EFI/BOOT, BOOTX64.EFI being shim (or GRUB without shim). Such a firmware then starts the GRUB menu, which offers Windows too. Nothing is deleted: what EFI/BOOT holds now (often Windows&apos; own copy of its boot manager) is first copied to %1, and no firmware entry changes.
@@ -924,7 +952,14 @@ Windows can also be told to start Mint itself: in an administrator&apos;s comman
     %3
 (Ostrel does not run that.)</source>
         <extracomment>%1 is the folder EFI/BOOT is kept in, such as EFI/BOOT-kept-by-ostrel-&lt;number&gt;; %2 is the Linux command that copies it back, %3 the Windows command that makes Windows start Mint, each on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware vieler Rechner (HP, einige Lenovo- und MSI-Rechner) startet nur den Fallback-Loader der ESP, EFI/BOOT/BOOTX64.EFI, oder setzt Windows nach dessen Updates wieder an die erste Stelle. Dies kopiert Mints eigenen Loader aus EFI/ubuntu (shim, GRUB, MokManager und die kleine grub.cfg von GRUB, also die Dateien, die der „ubuntu“-Eintrag startet) nach EFI/BOOT, wobei BOOTX64.EFI shim ist (oder GRUB, wenn es kein shim gibt). Eine solche Firmware startet dann das GRUB-Menü, das auch Windows anbietet. Nichts wird gelöscht: Was EFI/BOOT jetzt enthält (oft die eigene Kopie des Windows-Boot-Managers), wird zuerst nach %1 kopiert, und kein Firmware-Eintrag wird verändert.
+
+Um dies rückgängig zu machen, kopieren Sie diesen Ordner zurück:
+    %2
+
+Windows kann auch angewiesen werden, selbst Mint zu starten: in einer Administrator-Eingabeaufforderung in Windows
+    %3
+(Ostrel führt das nicht aus.)</translation>
     </message>
 </context>
 <context>
@@ -932,111 +967,111 @@ Windows can also be told to start Mint itself: in an administrator&apos;s comman
     <message>
         <source>%1 is not installed</source>
         <extracomment>%1 is a program such as lsblk</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht installiert</translation>
     </message>
     <message>
         <source>exit status %1</source>
         <extracomment>%1 is the program&apos;s exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status %1</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
         <extracomment>%1 is a file such as /boot/grub/grub.cfg, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>GRUB menu entries</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB-Menüeinträge</translation>
     </message>
     <message>
         <source>GRUB settings</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB-Einstellungen</translation>
     </message>
     <message>
         <source>on</source>
         <comment>Secure Boot state</comment>
         <extracomment>Whether Secure Boot is on, under the report&apos;s &quot;Secure Boot&quot; heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>off</source>
         <comment>Secure Boot state</comment>
         <extracomment>Whether Secure Boot is on, under the report&apos;s &quot;Secure Boot&quot; heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>unknown (%1)</source>
         <comment>Secure Boot state</comment>
         <extracomment>%1 is why the Secure Boot variable could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt (%1)</translation>
     </message>
     <message>
         <source>Secure Boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Secure Boot</translation>
     </message>
     <message>
         <source>Replaced: the host name by %1, the user name by %2, the disks&apos; serial numbers by %3, network addresses (MAC) by %4.</source>
         <extracomment>%1 to %4 are the placeholders the report carries instead: keep each where its name is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt: der Rechnername durch %1, der Benutzername durch %2, die Seriennummern der Datenträger durch %3, Netzwerkadressen (MAC) durch %4.</translation>
     </message>
     <message>
         <source>Copy report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht kopieren</translation>
     </message>
     <message>
         <source>The report is on the clipboard, wrapped for a forum post: paste it there (Ctrl+V).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht liegt in der Zwischenablage, umbrochen für einen Forumsbeitrag: Fügen Sie ihn dort ein (Strg+V).</translation>
     </message>
     <message>
         <source>%1 report.</source>
         <extracomment>%1 is the program&apos;s name and version, such as &quot;Ostrel 3.2.0&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht von %1.</translation>
     </message>
     <message>
         <source>Block devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockgeräte</translation>
     </message>
     <message>
         <source>Firmware boot entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Booteinträge der Firmware</translation>
     </message>
     <message>
         <source>Mounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehängte Dateisysteme</translation>
     </message>
 </context>
 <context>
     <name>GrubAnswersStep</name>
     <message>
         <source>Keep the GRUB package&apos;s answers in the log, then set them for this USB drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten des GRUB-Pakets im Protokoll festhalten und sie dann für dieses USB-Laufwerk setzen</translation>
     </message>
     <message>
         <source>It also sets the GRUB package&apos;s answers so that GRUB updates on this USB system write no firmware boot entry, renew the fallback loader and install only to this drive&apos;s ESP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem werden die Antworten des GRUB-Pakets so gesetzt, dass GRUB-Updates auf diesem USB-System keinen Booteintrag der Firmware schreiben, den Fallback-Loader erneuern und nur auf die ESP dieses Laufwerks installieren.</translation>
     </message>
     <message>
         <source>It also sets the GRUB package&apos;s answers so that GRUB updates on this USB system write no firmware boot entry and renew the fallback loader. This ESP has no /dev/disk/by-id name that Ostrel can use, so %1 is left as it is.</source>
         <extracomment>%1 is the package&apos;s question, grub-efi/install_devices.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem werden die Antworten des GRUB-Pakets so gesetzt, dass GRUB-Updates auf diesem USB-System keinen Booteintrag der Firmware schreiben und den Fallback-Loader erneuern. Diese ESP hat keinen /dev/disk/by-id-Namen, den Ostrel verwenden kann, daher bleibt %1 unverändert.</translation>
     </message>
     <message>
         <source>The answers as they were go into the log first (%1). Of these lines, each is set only where this system&apos;s GRUB package has its question:</source>
         <extracomment>%1 is the command that lists the answers, debconf-show grub-efi-amd64; the lines follow, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die bisherigen Antworten kommen zuerst ins Protokoll (%1). Von diesen Zeilen wird jede nur dort gesetzt, wo das GRUB-Paket dieses Systems die zugehörige Frage hat:</translation>
     </message>
     <message>
         <source>If they cannot be set, the log says so, and the commands after this one still run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falls sie nicht gesetzt werden können, steht das im Protokoll, und die Befehle nach diesem laufen trotzdem.</translation>
     </message>
     <message>
         <source>The GRUB package&apos;s answers were not set (see above), so GRUB updates on this USB system may still install to the internal ESP and write the firmware&apos;s boot entries. Press button 5 again while no package manager runs (it holds the answers locked).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten des GRUB-Pakets wurden nicht gesetzt (siehe oben), daher können GRUB-Updates auf diesem USB-System weiterhin auf die interne ESP installieren und die Booteinträge der Firmware schreiben. Drücken Sie erneut Knopf 5, während keine Paketverwaltung läuft (sie hält die Antworten gesperrt).</translation>
     </message>
     <message>
         <source>None of the GRUB package&apos;s answers were set (see above): this USB system&apos;s GRUB package has none of their questions, so it is not %1, or no GRUB package is installed. GRUB updates on this USB system may still install to the internal ESP and write the firmware&apos;s boot entries. Check which GRUB packages it has (%2) before its next GRUB update.</source>
         <extracomment>%1 is the package that has these questions, grub-efi-amd64; %2 a command that lists the GRUB packages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine der Antworten des GRUB-Pakets wurde gesetzt (siehe oben): Das GRUB-Paket dieses USB-Systems hat keine ihrer Fragen, es ist also nicht %1, oder es ist kein GRUB-Paket installiert. GRUB-Updates auf diesem USB-System können weiterhin auf die interne ESP installieren und die Booteinträge der Firmware schreiben. Prüfen Sie vor dem nächsten GRUB-Update, welche GRUB-Pakete es hat (%2).</translation>
     </message>
 </context>
 <context>
@@ -1044,37 +1079,37 @@ Windows can also be told to start Mint itself: in an administrator&apos;s comman
     <message>
         <source>line %1 of %2</source>
         <extracomment>Where a setting is: %1 is a line&apos;s number, %2 a file such as /etc/default/grub</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 von %2</translation>
     </message>
     <message>
         <source>%1 goes on over the lines after it: %2</source>
         <extracomment>%1 is &quot;line 3 of /etc/default/grub&quot;, %2 that line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 setzt sich über die folgenden Zeilen fort: %2</translation>
     </message>
     <message>
         <source>%1 is not a plain setting: %2</source>
         <extracomment>%1 is &quot;line 3 of /etc/default/grub&quot;, %2 that line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine einfache Einstellung: %2</translation>
     </message>
     <message>
         <source>%1 needs the shell to work out its value: %2</source>
         <extracomment>%1 is &quot;line 3 of /etc/default/grub&quot;, %2 that line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht die Shell, um ihren Wert zu ermitteln: %2</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
         <extracomment>%1 is a file, %2 why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (it is larger than %2 MiB)</source>
         <extracomment>%1 is a file, %2 a number of MiB</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden (die Datei ist größer als %2 MiB)</translation>
     </message>
     <message>
         <source>%1 could not be listed (%2)</source>
         <extracomment>%1 is a folder, %2 why it could not be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht aufgelistet werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -1082,80 +1117,80 @@ Windows can also be told to start Mint itself: in an administrator&apos;s comman
     <message>
         <source>Whether a GRUB update on this USB system writes the firmware&apos;s boot entries was not checked: the GRUB package has no %1 answer here.</source>
         <extracomment>%1 is a debconf question such as grub2/update_nvram</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ob ein GRUB-Update auf diesem USB-System die Booteinträge der Firmware schreibt, wurde nicht geprüft: Das GRUB-Paket hat hier keine Antwort für %1.</translation>
     </message>
     <message>
         <source>Whether GRUB updates on this USB system renew its fallback loader (EFI/BOOT/BOOTX64.EFI) was not checked: the GRUB package has no %1 or %2 answer here.</source>
         <extracomment>%1 and %2 are debconf questions such as grub2/force_efi_extra_removable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ob GRUB-Updates auf diesem USB-System seinen Fallback-Loader (EFI/BOOT/BOOTX64.EFI) erneuern, wurde nicht geprüft: Das GRUB-Paket hat hier keine Antwort für %1 oder %2.</translation>
     </message>
     <message>
         <source>Whether a GRUB update on this USB system writes the firmware&apos;s boot entries is left to the GRUB package&apos;s default: %1 holds no answer of its own. → press 5 (it sets that answer to %2).</source>
         <extracomment>%1 is a debconf question such as grub2/update_nvram, %2 the answer button 5 sets (false or true)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ob ein GRUB-Update auf diesem USB-System die Booteinträge der Firmware schreibt, bleibt der Voreinstellung des GRUB-Pakets überlassen: %1 hat keine eigene Antwort. → Drücken Sie Knopf 5 (er setzt diese Antwort auf %2).</translation>
     </message>
     <message>
         <source>Whether GRUB updates on this USB system renew its fallback loader (EFI/BOOT/BOOTX64.EFI) is left to the GRUB package&apos;s default: %1 holds no answer of its own. → press 5 (it sets that answer to %2).</source>
         <extracomment>%1 is a debconf question such as grub2/no_efi_extra_removable, %2 the answer button 5 sets (false or true)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ob GRUB-Updates auf diesem USB-System seinen Fallback-Loader (EFI/BOOT/BOOTX64.EFI) erneuern, bleibt der Voreinstellung des GRUB-Pakets überlassen: %1 hat keine eigene Antwort. → Drücken Sie Knopf 5 (er setzt diese Antwort auf %2).</translation>
     </message>
     <message>
         <source>Where a GRUB update on this USB system would install (%1, in the GRUB package&apos;s answer %2) was not checked: the block devices could not be read.</source>
         <extracomment>%1 lists devices as the answer names them, %2 is the debconf question grub-efi/install_devices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wohin ein GRUB-Update auf diesem USB-System installieren würde (%1, in der Antwort %2 des GRUB-Pakets), wurde nicht geprüft: Die Blockgeräte konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>%1, named %2</source>
         <extracomment>%1 is a partition such as sda1, %2 the name the answer gives it (such as /dev/disk/by-id/...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, benannt als %2</translation>
     </message>
     <message>
         <source>A GRUB update on this USB system would install to the internal ESP (%1, in the GRUB package&apos;s answer %2): the internal Mint would then start this drive&apos;s GRUB, and not start at all without the drive. → press 5 (it sets that answer to this USB drive&apos;s ESP).</source>
         <extracomment>%1 lists partitions with their names in the answer, %2 is the debconf question grub-efi/install_devices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein GRUB-Update auf diesem USB-System würde auf die interne ESP installieren (%1, in der Antwort %2 des GRUB-Pakets): Das interne Mint würde dann das GRUB dieses Laufwerks starten und ohne das Laufwerk überhaupt nicht mehr starten. → Drücken Sie Knopf 5 (er setzt diese Antwort auf die ESP dieses USB-Laufwerks).</translation>
     </message>
     <message>
         <source>The GRUB package&apos;s answer %1 names %2, which could not be matched to an attached drive (unknown, not necessarily internal), so where a GRUB update on this USB system would install is not known. → press 5 (it sets that answer to this USB drive&apos;s ESP).</source>
         <extracomment>%1 is the debconf question grub-efi/install_devices, %2 the devices it names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort %1 des GRUB-Pakets nennt %2, was keinem angeschlossenen Laufwerk zugeordnet werden konnte (unbekannt, nicht unbedingt intern), daher ist nicht bekannt, wohin ein GRUB-Update auf diesem USB-System installieren würde. → Drücken Sie Knopf 5 (er setzt diese Antwort auf die ESP dieses USB-Laufwerks).</translation>
     </message>
     <message>
         <source>A GRUB update on this USB system would also write the firmware&apos;s boot entries and can take the internal Mint&apos;s &quot;ubuntu&quot; entry: %1 is &quot;%2&quot;. → press 5 (it sets that answer to false).</source>
         <extracomment>%1 is the debconf question grub2/update_nvram, %2 its answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein GRUB-Update auf diesem USB-System würde auch die Booteinträge der Firmware schreiben und kann den „ubuntu“-Eintrag des internen Mint übernehmen: %1 ist „%2“. → Drücken Sie Knopf 5 (er setzt diese Antwort auf false).</translation>
     </message>
     <message>
         <source>GRUB updates on this USB system would not renew its fallback loader (EFI/BOOT/BOOTX64.EFI), so after one the drive may no longer boot other machines: %1 is &quot;%2&quot;. → press 5 (it sets that answer to %3).</source>
         <extracomment>%1 is a debconf question, %2 its answer, %3 the answer button 5 sets (false or true)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GRUB-Updates auf diesem USB-System würden seinen Fallback-Loader (EFI/BOOT/BOOTX64.EFI) nicht erneuern, sodass das Laufwerk nach einem solchen Update auf anderen Rechnern möglicherweise nicht mehr startet: %1 ist „%2“. → Drücken Sie Knopf 5 (er setzt diese Antwort auf %3).</translation>
     </message>
     <message>
         <source>Only root can read the GRUB package&apos;s answers (%1), so what GRUB updates on this USB system do was not checked. → for a full check, start Ostrel as root (sudo ostrel in a terminal) and press 1.</source>
         <extracomment>%1 is debconf&apos;s file, /var/cache/debconf/config.dat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur root kann die Antworten des GRUB-Pakets lesen (%1), daher wurde nicht geprüft, was GRUB-Updates auf diesem USB-System tun. → Für eine vollständige Prüfung starten Sie Ostrel als root (sudo ostrel in einem Terminal) und drücken Sie Knopf 1.</translation>
     </message>
     <message>
         <source>The GRUB package&apos;s answers could not be read (%1), so what GRUB updates on this USB system do was not checked.</source>
         <extracomment>%1 is why debconf&apos;s file could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten des GRUB-Pakets konnten nicht gelesen werden (%1), daher wurde nicht geprüft, was GRUB-Updates auf diesem USB-System tun.</translation>
     </message>
     <message>
         <source>not read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelesen</translation>
     </message>
     <message>
         <source>The GRUB package&apos;s answers hold none of %1&apos;s settings, so what GRUB updates on this USB system do was not checked.</source>
         <extracomment>%1 is a package such as grub-efi-amd64</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten des GRUB-Pakets enthalten keine der Einstellungen von %1, daher wurde nicht geprüft, was GRUB-Updates auf diesem USB-System tun.</translation>
     </message>
     <message>
         <source>GRUB updates on this USB system write no firmware boot entry and renew its fallback loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUB-Updates auf diesem USB-System schreiben keinen Booteintrag der Firmware und erneuern seinen Fallback-Loader.</translation>
     </message>
     <message>
         <source>GRUB updates on this USB system install only to USB drives (%1), write no firmware boot entry and renew its fallback loader.</source>
         <extracomment>%1 lists partitions such as sdb1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GRUB-Updates auf diesem USB-System installieren nur auf USB-Laufwerke (%1), schreiben keinen Booteintrag der Firmware und erneuern seinen Fallback-Loader.</translation>
     </message>
 </context>
 <context>
@@ -1511,7 +1546,7 @@ Nothing was changed.</source>
     <message>
         <source>dpkg said: %1</source>
         <extracomment>%1 is the first line of dpkg&apos;s error message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">dpkg meldete: %1</translation>
     </message>
 </context>
 <context>
@@ -1973,7 +2008,7 @@ Either install %1 or launch this tool with sudo.</source>
     <message>
         <source>%1 is not installed</source>
         <extracomment>%1 is a program such as efibootmgr</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ist nicht installiert</translation>
     </message>
     <message>
         <source>%1 exited with status %2 and printed no error message</source>
@@ -2306,7 +2341,7 @@ It writes the boot path, and a boot loader half written would not start, so it i
     <message>
         <source>%1 and %2</source>
         <extracomment>Two missing packages, each such as &quot;shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 und %2</translation>
     </message>
     <message>
         <source>The signed boot loaders are not installed: %1. A GRUB install would put in place a GRUB that this firmware does not start, so buttons 4, 5, 7 and 8 refuse. → sudo apt install %2 %3.</source>
@@ -2452,7 +2487,7 @@ It writes the boot path, and a boot loader half written would not start, so it i
     <message>
         <source>%1 and %2</source>
         <extracomment>The end of a list: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 und %2</translation>
     </message>
     <message>
         <source>Secure Boot is on, but the signed boot loaders are not installed: %1.
@@ -2769,7 +2804,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Regenerate the boot menu</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Boot-Menü neu erzeugen</translation>
     </message>
     <message>
         <source>Show Windows in the boot menu?</source>
@@ -2806,7 +2841,7 @@ To go back: delete %1 (%2), then press 3.</source>
     </message>
     <message>
         <source>This system did not start through UEFI, so the firmware&apos;s boot entries cannot be used from here. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dieses System wurde nicht über UEFI gestartet, daher können die Booteinträge der Firmware von hier aus nicht verwendet werden. Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>The firmware&apos;s boot entries could not be read (%1), so no entry can be chosen. Nothing was changed.</source>
