@@ -991,13 +991,13 @@ Windows kann auch angewiesen werden, selbst Mint zu starten: in einer Administra
         <source>on</source>
         <comment>Secure Boot state</comment>
         <extracomment>Whether Secure Boot is on, under the report&apos;s &quot;Secure Boot&quot; heading</extracomment>
-        <translation>an</translation>
+        <translation>eingeschaltet</translation>
     </message>
     <message>
         <source>off</source>
         <comment>Secure Boot state</comment>
         <extracomment>Whether Secure Boot is on, under the report&apos;s &quot;Secure Boot&quot; heading</extracomment>
-        <translation>aus</translation>
+        <translation>ausgeschaltet</translation>
     </message>
     <message>
         <source>unknown (%1)</source>
@@ -1888,7 +1888,7 @@ und bittet um Bestätigung.</translation>
     <message>
         <source>The administrator password was not given (pkexec exited %1: the request was dismissed or refused), so nothing ran and the boot order was not changed.</source>
         <extracomment>%1 is pkexec&apos;s exit status, such as 126.</extracomment>
-        <translation>Das Administratorpasswort wurde nicht eingegeben (pkexec wurde mit %1 beendet: Die Anfrage wurde abgebrochen oder abgelehnt), daher lief nichts, und die Startreihenfolge wurde nicht geändert.</translation>
+        <translation>Das Administratorpasswort wurde nicht eingegeben (pkexec wurde mit Status %1 beendet: Die Anfrage wurde abgebrochen oder abgelehnt), daher lief nichts, und die Startreihenfolge wurde nicht geändert.</translation>
     </message>
     <message>
         <source>You are currently booted from an INTERNAL drive (%1, %2).
@@ -2062,7 +2062,7 @@ Installieren Sie entweder %1, oder starten Sie dieses Werkzeug mit sudo.</transl
     <message>
         <source>still running %1 ms after its deadline; left running, not stopped</source>
         <extracomment>%1 is a number of milliseconds</extracomment>
-        <translation>läuft %1 ms nach seiner Frist noch; wird weiterlaufen gelassen, nicht beendet</translation>
+        <translation>läuft %1 ms nach Ablauf seiner Frist noch; weiterlaufen gelassen, nicht beendet</translation>
     </message>
     <message>
         <source>cannot kill the timed-out child %1</source>
@@ -2222,7 +2222,7 @@ Installieren Sie entweder %1, oder starten Sie dieses Werkzeug mit sudo.</transl
 It runs as root, so it cannot be stopped from here. Ostrel waits for it to end; the actions stay disabled until then, and its output and exit status follow below.</source>
         <extracomment>%1 is a duration, such as 300s, %2 what the command does</extracomment>
         <translation>Das Zeitlimit von %1 ist abgelaufen, aber dieser Befehl läuft noch: %2
-Er läuft als root und kann daher von hier aus nicht beendet werden. Ostrel wartet, bis er endet; die Aktionen bleiben bis dahin gesperrt, und seine Ausgabe und sein Exit-Status folgen unten.</translation>
+Er läuft als root und kann daher von hier aus nicht beendet werden. Ostrel wartet, bis er endet; die Aktionen bleiben bis dahin deaktiviert, und seine Ausgabe und sein Exit-Status folgen unten.</translation>
     </message>
     <message>
         <source>The time limit of %1 has passed, but this command is still running: %2
@@ -2374,7 +2374,7 @@ Er schreibt den Startpfad, und ein halb geschriebener Bootloader würde nicht st
     </message>
     <message>
         <source>The firmware starts it only when no boot entry works.</source>
-        <translation>Die Firmware startet ihn nur, wenn kein Booteintrag funktioniert.</translation>
+        <translation>Die Firmware startet diesen Loader nur, wenn kein Booteintrag funktioniert.</translation>
     </message>
     <message>
         <source>→ start the internal Mint (with Secure Boot off for that start), %1 there, then press 4.</source>
