@@ -101,6 +101,13 @@ TEST_P(TranslatedWindow, ShowsItsButtonsAndConfirmationsInTheUsersLanguageAndThe
 INSTANTIATE_TEST_SUITE_P(
     ShippedLanguages, TranslatedWindow,
     ::testing::Values(
+        Translated{"de_DE", "de", "Ostrel Version %1", "1. Diagnose (sicher, nur lesend)",
+                   "3. Boot-Menü neu erstellen (update-grub)", "Boot-Menü neu erstellen",
+                   "Folgendes wird ausgeführt:", "Fortfahren?", "Ja", "Nein",
+                   "Das NVRAM der Firmware enthält 1 Absturzabbild, das Linux dort gespeichert hat (dump-type0-..., "
+                   "insgesamt 12.0 KiB)",
+                   "Das NVRAM der Firmware enthält 3 Absturzabbilder, die Linux dort gespeichert hat (dump-type0-..., "
+                   "insgesamt 48.0 KiB)"},
         Translated{"es_ES", "es", "Ostrel versión %1", "1. Diagnosticar (seguro, solo lectura)",
                    "3. Reconstruir el menú de arranque (update-grub)", "Reconstruir el menú de arranque",
                    "Esto ejecutará:", "¿Continuar?", "Sí", "No",
