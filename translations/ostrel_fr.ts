@@ -533,7 +533,7 @@ Consultez le journal avant de redémarrer&#xa0;: le système risque de ne pas d�
 %1
 then put it back into the boot order with button 6.</source>
         <extracomment>%1 is one command line or more, each on its own line; dd and conv=excl are the commands&apos; own words.</extracomment>
-        <translation>Pour réécrire une entrée, dans un terminal (dd transmet d&apos;un seul bloc la variable enregistrée au micrologiciel, qui la crée de nouveau&#xa0;; conv=excl l&apos;arrête si une entrée portant ce numéro existe entre-temps)&#xa0;:
+        <translation>Pour réécrire une entrée, dans un terminal (dd transmet d&apos;un seul bloc la variable enregistrée au micrologiciel, ce qui recrée l&apos;entrée&#xa0;; conv=excl l&apos;arrête si une entrée portant ce numéro existe déjà à ce moment-là)&#xa0;:
 %1
 puis remettez-la dans l&apos;ordre de démarrage avec le bouton 6.</translation>
     </message>
@@ -586,7 +586,7 @@ La variable du micrologiciel de chaque entrée est d&apos;abord copiée dans %2&
     </message>
     <message>
         <source>7. Deep clean GRUB (undo Boot-Repair mess)</source>
-        <translation>7. Nettoyage en profondeur de GRUB (réparer les dégâts de Boot-Repair)</translation>
+        <translation>7. Nettoyage en profondeur de GRUB (défaire le désordre de Boot-Repair)</translation>
     </message>
     <message>
         <source>Deep clean GRUB?</source>
@@ -665,7 +665,7 @@ Renommez-les à la main et appuyez de nouveau sur le bouton. Rien n&apos;a été
     <message>
         <source>NOTE: these stock files contain custom menu entries and will NOT be touched -- review them manually if the mess persists:</source>
         <extracomment>A heading; the files&apos; paths follow it, one a line.</extracomment>
-        <translation>REMARQUE&#xa0;: ces fichiers d&apos;origine contiennent des entrées de menu personnalisées et ne seront PAS modifiés -- examinez-les à la main si le problème persiste&#xa0;:</translation>
+        <translation>REMARQUE&#xa0;: ces fichiers d&apos;origine contiennent des entrées de menu personnalisées et ne seront PAS modifiés -- examinez-les à la main si le désordre persiste&#xa0;:</translation>
     </message>
     <message>
         <source>NOTE: /boot/grub does not exist (an earlier run may have stopped before GRUB was reinstalled), so there is nothing to set aside; GRUB recreates it.</source>
@@ -1162,7 +1162,7 @@ On peut aussi demander à Windows de démarrer Mint lui-même&#xa0;: dans une in
     <message>
         <source>GRUB updates on this USB system would not renew its fallback loader (EFI/BOOT/BOOTX64.EFI), so after one the drive may no longer boot other machines: %1 is &quot;%2&quot;. → press 5 (it sets that answer to %3).</source>
         <extracomment>%1 is a debconf question, %2 its answer, %3 the answer button 5 sets (false or true)</extracomment>
-        <translation>Les mises à jour de GRUB sur ce système USB ne renouvelleraient pas son chargeur de secours (EFI/BOOT/BOOTX64.EFI)&#xa0;: après l&apos;une d&apos;elles, le disque risque donc de ne plus démarrer sur d&apos;autres machines&#xa0;: %1 vaut &quot;%2&quot;. → appuyez sur 5 (cela règle cette réponse sur %3).</translation>
+        <translation>Les mises à jour de GRUB sur ce système USB ne renouvelleraient pas son chargeur de secours (EFI/BOOT/BOOTX64.EFI), si bien qu&apos;après l&apos;une d&apos;elles le disque risquerait de ne plus démarrer sur d&apos;autres machines&#xa0;: %1 vaut &quot;%2&quot;. → appuyez sur 5 (cela règle cette réponse sur %3).</translation>
     </message>
     <message>
         <source>Only root can read the GRUB package&apos;s answers (%1), so what GRUB updates on this USB system do was not checked. → for a full check, start Ostrel as root (sudo ostrel in a terminal) and press 1.</source>
@@ -1176,7 +1176,7 @@ On peut aussi demander à Windows de démarrer Mint lui-même&#xa0;: dans une in
     </message>
     <message>
         <source>not read</source>
-        <translation>non lu</translation>
+        <translation>non lues</translation>
     </message>
     <message>
         <source>The GRUB package&apos;s answers hold none of %1&apos;s settings, so what GRUB updates on this USB system do was not checked.</source>
@@ -1463,7 +1463,7 @@ Whether the internal Mint is among them is unknown, so nothing is repaired from 
 
 Nothing was changed.</source>
         <extracomment>%1 is a list of partitions, one a line, each indented by four spaces; lsblk is the command that lists them.</extracomment>
-        <translation>lsblk n&apos;a pas indiqué sur quels disques se trouvent celles-ci&#xa0;:
+        <translation>lsblk n&apos;a pas indiqué sur quels disques se trouvent ces partitions&#xa0;:
     %1
 
 On ne sait pas si le Mint interne en fait partie&#xa0;: rien n&apos;est donc réparé d&apos;ici. Vérifiez avec &apos;lsblk&apos; et réessayez.
@@ -1542,7 +1542,7 @@ To repair the internal Mint from here, press button 4: it repairs it through a c
 
 Nothing was changed.</source>
         <extracomment>%1 is a button&apos;s label, such as &quot;5. Make external drive self-booting&quot;</extracomment>
-        <translation>Vous utilisez une session live (sa &quot;/&quot; est une superposition en mémoire).
+        <translation>Vous utilisez une session live (son &quot;/&quot; est une superposition en mémoire).
 
 &quot;%1&quot; agit sur le GRUB du système en cours d&apos;exécution, et une session live n&apos;en a aucun à installer&#xa0;: lancée d&apos;ici, cette action écrirait un chargeur d&apos;amorçage pour un système qui aura disparu au prochain démarrage.
 
@@ -2229,7 +2229,7 @@ Elle s&apos;exécute en tant que root et ne peut donc pas être arrêtée d&apos
 It writes the boot path, and a boot loader half written would not start, so it is not stopped: Ostrel waits for it up to %3 longer; its output and exit status follow below.</source>
         <extracomment>%1 and %3 are durations, such as 300s, %2 what the command does</extracomment>
         <translation>Le délai de %1 est dépassé, mais cette commande est toujours en cours&#xa0;: %2
-Elle écrit le chemin de démarrage, et un chargeur d&apos;amorçage à moitié écrit ne démarrerait pas&#xa0;: elle n&apos;est donc pas arrêtée. Ostrel l&apos;attend encore jusqu&apos;à %3&#xa0;; sa sortie et son code de sortie suivent ci-dessous.</translation>
+Elle écrit le chemin de démarrage, et un chargeur d&apos;amorçage à moitié écrit ne démarrerait pas&#xa0;: elle n&apos;est donc pas arrêtée. Ostrel l&apos;attend encore jusqu&apos;à %3 de plus&#xa0;; sa sortie et son code de sortie suivent ci-dessous.</translation>
     </message>
     <message>
         <source>The command is still running %1 after it began; it writes the boot path, so it was not stopped. Ostrel stops waiting for it; the remaining commands are not run. Do not restart the computer until it has ended (see it with: %2).</source>
@@ -2332,7 +2332,7 @@ Elle écrit le chemin de démarrage, et un chargeur d&apos;amorçage à moitié 
     <message>
         <source>The owners of the scripts in /etc/grub.d could not be read, so no script is called foreign: %1. → repair the package database (a missing files list comes back when its package is reinstalled with apt install --reinstall), then press 1 again.</source>
         <extracomment>%1 is why dpkg could not tell them</extracomment>
-        <translation>Les propriétaires des scripts de /etc/grub.d n&apos;ont pas pu être lus&#xa0;: aucun script n&apos;est donc considéré comme étranger&#xa0;: %1. → réparez la base de données des paquets (une liste de fichiers manquante revient lorsque son paquet est réinstallé avec apt install --reinstall), puis appuyez de nouveau sur 1.</translation>
+        <translation>Les propriétaires des scripts de /etc/grub.d n&apos;ont pas pu être lus, si bien qu&apos;aucun script n&apos;est considéré comme étranger&#xa0;: %1. → réparez la base de données des paquets (une liste de fichiers manquante revient lorsque son paquet est réinstallé avec apt install --reinstall), puis appuyez de nouveau sur 1.</translation>
     </message>
     <message>
         <source>The owners of the scripts in /etc/grub.d were not checked (%1), so no script is called foreign.</source>
@@ -2860,7 +2860,7 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>Boot%1 %2 is left from a Windows that is not on this machine&apos;s drives (%3): it starts nothing. → harmless; the firmware skips it.</source>
         <extracomment>%1 and %2 are an entry&apos;s number and label, %3 why it starts nothing (&quot;the entry is inactive&quot;)</extracomment>
-        <translation>Boot%1 %2 est un reste d&apos;un Windows qui n&apos;est pas sur les disques de cette machine (%3)&#xa0;: elle ne démarre rien. → sans danger&#xa0;; le micrologiciel l&apos;ignore.</translation>
+        <translation>L&apos;entrée Boot%1 %2 est un reste d&apos;un Windows qui n&apos;est pas sur les disques de cette machine (%3)&#xa0;: elle ne démarre rien. → sans danger&#xa0;; le micrologiciel l&apos;ignore.</translation>
     </message>
 </context>
 <context>
