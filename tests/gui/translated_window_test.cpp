@@ -108,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "insgesamt 12.0 KiB)",
                    "Das NVRAM der Firmware enthält 3 Absturzabbilder, die Linux dort gespeichert hat (dump-type0-..., "
                    "insgesamt 48.0 KiB)"},
+        // French sets a no-break space (U+00A0) before ":" and "?".
+        Translated{"fr_FR", "fr", "Ostrel version %1", "1. Diagnostic (sans risque, lecture seule)",
+                   "3. Reconstruire le menu de démarrage (update-grub)", "Reconstruire le menu de démarrage",
+                   "Ceci va exécuter\u00a0:", "Continuer\u00a0?", "Oui", "Non",
+                   "La NVRAM du micrologiciel contient 1 vidage de plantage que Linux y a enregistré (dump-type0-..., "
+                   "12.0 Kio au total)",
+                   "La NVRAM du micrologiciel contient 3 vidages de plantage que Linux y a enregistrés "
+                   "(dump-type0-..., 48.0 Kio au total)"},
         Translated{"es_ES", "es", "Ostrel versión %1", "1. Diagnosticar (seguro, solo lectura)",
                    "3. Reconstruir el menú de arranque (update-grub)", "Reconstruir el menú de arranque",
                    "Esto ejecutará:", "¿Continuar?", "Sí", "No",
