@@ -117,9 +117,14 @@ TEXTS
     grep -Fq '$ update-grub' "$SHARE/drive-german/question-1.txt"
   check "the German question asks in German (\"Fortfahren?\")" grep -Fq 'Fortfahren?' "$SHARE/drive-german/question-1.txt"
   check "the log's success line is German" grep -Fq '[ OK ] Änderungen geschrieben, Vorgang abgeschlossen.' "$SHARE/drive-german/ostrel-log.txt"
-  # polkit's own translation of the action's prompt, for a German session.
-  out=$(LANGUAGE=de LANG=de_DE.UTF-8 pkaction --action-id io.github.ostrel.Ostrel.run --verbose 2>&1)
-  echo "$out"
-  check "pkaction names the action's German message" grep -Fq 'Zum Reparieren des Bootloaders ist eine Legitimierung erforderlich' <<< "$out"
+  # The prompt polkit gives a German session: asked of polkitd itself with the session's
+  # locale, as an authentication agent asks it (pkaction would need de_DE.UTF-8 generated
+  # here, which the image has not).
+  out=$(busctl --system call org.freedesktop.PolicyKit1 /org/freedesktop/PolicyKit1/Authority \
+    org.freedesktop.PolicyKit1.Authority EnumerateActions s de_DE.UTF-8 2>&1 |
+    grep -o '"io.github.ostrel.Ostrel.run" "[^"]*" "[^"]*"')
+  echo "polkitd for de_DE.UTF-8: $out"
+  check "polkitd gives the action's German description and message for a German session" \
+    grep -Fq '"Den Bootloader reparieren" "Zum Reparieren des Bootloaders ist eine Legitimierung erforderlich"' <<< "$out"
 fi
 finish
