@@ -2735,8 +2735,8 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>Running as normal user: actions that modify the system will
 ask for your password (pkexec) when you run them.</source>
-        <translation>Exécution en tant qu&apos;utilisateur normal&#xa0;: les actions qui modifient le système
-demanderont votre mot de passe (pkexec) quand vous les lancerez.</translation>
+        <translation>Exécution en tant qu&apos;utilisateur normal&#xa0;: les actions qui modifient
+le système demanderont votre mot de passe (pkexec) quand vous les lancerez.</translation>
     </message>
     <message>
         <source>WARNING: %1 not found — this system appears to be
