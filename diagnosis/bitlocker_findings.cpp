@@ -20,14 +20,6 @@ BitLockerScan scan_of(const MachineFacts &facts)
     return BitLockerScan::found(bitlocker_partitions(facts.devices));
 }
 
-QStringList short_names(const QStringList &paths)
-{
-    QStringList names;
-    for (const QString &path : paths)
-        names.append(short_name(path));
-    return names;
-}
-
 QString press_6_caution(const BitLockerScan &scan)
 {
     if (!scan.partitions)

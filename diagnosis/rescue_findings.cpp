@@ -118,7 +118,7 @@ void append_rescue_findings(QList<LogLine> &lines, const MachineFacts &facts)
                                              "internal Mint was not looked for. → unlock it in the file manager (or "
                                              "udisksctl unlock -b %2), then press 4 to repair the internal Mint from "
                                              "here.")
-                     .arg(short_name(survey.locked.join(QStringLiteral(", "))), survey.locked.first())));
+                     .arg(short_names(survey.locked).join(QStringLiteral(", ")), survey.locked.first())));
         return;
     }
     if (survey.systems.isEmpty()) {

@@ -26,6 +26,14 @@ QString short_name(const QString &path)
     return path.startsWith(QLatin1String("/dev/")) ? path.mid(5) : path;
 }
 
+QStringList short_names(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &path : paths)
+        names.append(short_name(path));
+    return names;
+}
+
 QString press_4_from_outside()
 {
     //: Follows "→ press 4" in an advice, before the rest of its sentence.

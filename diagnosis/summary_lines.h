@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "exec/log_line.h"
 
@@ -13,6 +14,7 @@ LogLine err(const QString &text);
 
 // "/dev/sda1" as the summary names it: "sda1".
 QString short_name(const QString &path);
+QStringList short_names(const QStringList &paths);
 
 // Where Diagnose sends the user to button 4: run from outside the internal Mint
 // (the USB Mint, a live session) it repairs the internal Mint through a chroot.

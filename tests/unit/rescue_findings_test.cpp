@@ -49,6 +49,13 @@ TEST(RescueFindings, SayWhetherButtonFourCanRepairTheInternalMintFromHere)
          {warn("An encrypted partition on the internal drives is locked (nvme0n1p3), so the internal Mint was not "
                "looked for. → unlock it in the file manager (or udisksctl unlock -b /dev/nvme0n1p3), then press 4 "
                "to repair the internal Mint from here.")}},
+        {"two locked, each named as the log names partitions",
+         false,
+         InternalSystemSurvey{{}, {"/dev/nvme0n1p3", "/dev/sda2"}, {}, {}},
+         std::nullopt,
+         {warn("An encrypted partition on the internal drives is locked (nvme0n1p3, sda2), so the internal Mint was "
+               "not looked for. → unlock it in the file manager (or udisksctl unlock -b /dev/nvme0n1p3), then press "
+               "4 to repair the internal Mint from here.")}},
         {"none",
          true,
          InternalSystemSurvey{},
