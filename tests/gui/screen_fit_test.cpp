@@ -1,5 +1,7 @@
 // Runs on an offscreen screen of the size OSTREL_TEST_SCREEN names ("1366x768"),
-// given to Qt's offscreen platform by tests/CMakeLists.txt.
+// given to Qt's offscreen platform by tests/CMakeLists.txt, in the language
+// OSTREL_TEST_LANGUAGE names ("de"; English without it): translations make
+// the confirmations longer.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include "actions/deep_clean_plan.h"
 #include "actions/menu_rebuild_plan.h"
 #include "actions/portable_install_plan.h"
+#include "app/ui_language.h"
 #include "exec/privileged_plan.h"
 #include "guards/bitlocker_warning.h"
 #include "guards/guard_verdict.h"
@@ -44,6 +47,20 @@ struct Reach {
     bool scrolls = false;
 };
 
+// The texts of the confirmation's buttons, as the language shows them.
+QString yes_text()
+{
+    return QCoreApplication::translate("Ostrel", "Yes");
+}
+QString no_text()
+{
+    return QCoreApplication::translate("Ostrel", "No");
+}
+QString details_text()
+{
+    return QCoreApplication::translate("QMessageBox", "Show Details...");
+}
+
 QAbstractButton *button_of(QMessageBox &box, const QString &text)
 {
     for (QAbstractButton *button : box.buttons()) {
@@ -56,8 +73,8 @@ QAbstractButton *button_of(QMessageBox &box, const QString &text)
 QList<QRect> yes_and_no(QMessageBox &box)
 {
     QList<QRect> rects;
-    for (const char *text : {"Yes", "No"}) {
-        if (QAbstractButton *button = button_of(box, QString::fromLatin1(text)))
+    for (const QString &text : {yes_text(), no_text()}) {
+        if (QAbstractButton *button = button_of(box, text))
             rects << QRect(button->mapToGlobal(QPoint()), button->size());
     }
     return rects;
@@ -85,13 +102,13 @@ Reach reach_of(Ostrel &window, const CommandSequence &commands, const QString &e
         reach.buttons = yes_and_no(*box);
         reach.text = box->text();
         reach.scrolls = box->findChild<QWidget *>(QStringLiteral("message_scroll")) != nullptr;
-        if (QAbstractButton *details = button_of(*box, QStringLiteral("Show Details"))) {
+        if (QAbstractButton *details = button_of(*box, details_text())) {
             details->click();
             QApplication::processEvents();
             QApplication::processEvents();
             reach.buttons_with_details = yes_and_no(*box);
         }
-        button_of(*box, QStringLiteral("No"))->click();
+        button_of(*box, no_text())->click();
     });
     poll.start();
     EXPECT_FALSE(window.confirm(QStringLiteral("Test"), commands, explanation));
@@ -117,6 +134,10 @@ TEST(ScreenFit, ConfirmationsKeepYesAndNoOnTheScreen)
 {
     ASSERT_TRUE(configured_screen().isValid()) << "OSTREL_TEST_SCREEN is not set";
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), configured_screen());
+    const QString language = qEnvironmentVariable("OSTREL_TEST_LANGUAGE");
+    if (!language.isEmpty()) {
+        ASSERT_EQ(install_ui_translations(QLocale(language), {QStringLiteral(OSTREL_QM_DIR)}), language);
+    }
 
     const NvramSnapshot snapshot{QStringLiteral("0001,0000,2001"), QStringLiteral("0001")};
     const std::optional<QString> by_id =
