@@ -6,6 +6,7 @@
 
 #include "diagnosis/summary_lines.h"
 #include "guards/bitlocker_warning.h"
+#include "guards/joined_names.h"
 #include "probe/bitlocker.h"
 
 namespace {

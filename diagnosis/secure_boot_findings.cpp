@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "diagnosis/summary_lines.h"
+#include "guards/joined_names.h"
 
 namespace {
 
@@ -212,16 +213,14 @@ void append_source_findings(QList<LogLine> &lines, const InstallSources &sources
                          .arg(named)));
     }
     if (!missing.isEmpty()) {
-        //: Two missing packages, each such as "shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)"
-        const QString both = QCoreApplication::translate("SecureBootFindings", "%1 and %2");
-        //: %1 names what is missing, %2 and %3 are packages
+        //: %1 names what is missing, each such as "shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)",
+        //: %2 and %3 are packages
         lines.append(warn(
             QCoreApplication::translate("SecureBootFindings",
                                         "The signed boot loaders are not installed: %1. A GRUB install would put in "
                                         "place a GRUB that this firmware does not start, so buttons 4, 5, 7 and 8 "
                                         "refuse. → sudo apt install %2 %3.")
-                .arg(missing.size() == 1 ? missing.first() : both.arg(missing.first(), missing.last()), SHIM_PACKAGE,
-                     GRUB_PACKAGE)));
+                .arg(joined_names(missing), SHIM_PACKAGE, GRUB_PACKAGE)));
     }
     if (!revoked.isEmpty()) {
         //: %1 names the refused files and why, separated by "; ", %2 and %3 are packages

@@ -2,18 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "guards/joined_names.h"
+
 QString suspend_bitlocker_how()
 {
     return QCoreApplication::translate("BitlockerWarning", "\"Suspend protection\" in Windows' BitLocker settings");
-}
-
-QString joined_names(const QStringList &names)
-{
-    if (names.size() < 2)
-        return names.value(0);
-    //: The end of a list of partitions: %1 is "a" or "a, b", %2 the last one
-    return QCoreApplication::translate("BitlockerWarning", "%1 and %2")
-        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 QString bitlocker_warning(const BitLockerScan &scan)

@@ -18,6 +18,3 @@ QString suspend_bitlocker_how();
 // path; empty when lsblk showed no BitLocker partition. Unknown is not absent:
 // when the partitions could not be read, it says so.
 QString bitlocker_warning(const BitLockerScan &scan);
-
-// "/dev/nvme0n1p3", "/dev/nvme0n1p3 and /dev/sda2", "a, b and c"
-QString joined_names(const QStringList &names);

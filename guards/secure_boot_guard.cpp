@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "guards/bitlocker_warning.h"
+#include "guards/joined_names.h"
 #include "probe/efi_variable_file.h"
 #include "probe/secure_boot_variable.h"
 
@@ -77,15 +78,6 @@ SourceFindings judge_sources(const SbatLevelReading &level, const InstallSources
     return findings;
 }
 
-QString and_joined(const QStringList &items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    //: The end of a list: %1 is "a" or "a, b", %2 the last item
-    return QCoreApplication::translate("SecureBootGuard", "%1 and %2")
-        .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.last());
-}
-
 QString missing_refusal(const QStringList &missing, int button)
 {
     //: %1 lists the missing packages and files, %2 a button's number, %3 the command that installs them
@@ -95,7 +87,7 @@ QString missing_refusal(const QStringList &missing, int button)
                "grub-install, which would then put in place a GRUB that this firmware does not start (an "
                "unsigned one, or one without the Microsoft-signed shim in front of it): the machine would no "
                "longer start from it.\n\nInstall them first (%3), then press %2 again.\n\nNothing was changed.")
-        .arg(and_joined(missing), QString::number(button), INSTALL_SIGNED_COMMAND);
+        .arg(joined_names(missing), QString::number(button), INSTALL_SIGNED_COMMAND);
 }
 
 QString revoked_refusal(const QStringList &revoked, int button)
@@ -120,7 +112,7 @@ QString untrusted_refusal(const SignatureDatabaseReading &database, const Instal
     }
     //: What the firmware's db holds, in "(it holds no certificate)"
     const QString holds =
-        held.isEmpty() ? QCoreApplication::translate("SecureBootGuard", "no certificate") : and_joined(held);
+        held.isEmpty() ? QCoreApplication::translate("SecureBootGuard", "no certificate") : joined_names(held);
     //: %1 is a button's number, %2 the shim file and its package, %3 the certificates the db holds,
     //: %4 the firmware set-up screen's own option (left in English), %5 to %7 fwupd's commands,
     //: %8 where BitLocker is suspended in Windows
@@ -176,7 +168,7 @@ QString unknown_state_note(const SecureBootReading &secure_boot, const SourceFin
                 QCoreApplication::translate("SecureBootGuard",
                                             "If it is on, this install puts in place a GRUB that the firmware does not "
                                             "start: the signed boot loaders are not installed (%1).")
-                    .arg(and_joined(findings.missing));
+                    .arg(joined_names(findings.missing));
     }
     if (!findings.revoked.isEmpty()) {
         //: %1 lists the refused loaders, separated by semicolons

@@ -69,11 +69,6 @@
         <translation>„Schutz anhalten“ in den BitLocker-Einstellungen von Windows</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <extracomment>The end of a list of partitions: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last one</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
         <source>BitLocker: whether a partition of this machine is encrypted with BitLocker could not be checked (%1). If Windows uses BitLocker, this change to how the machine starts can make it ask for its recovery key at the next start: have the key at hand and suspend BitLocker in Windows first (%2).</source>
         <extracomment>%1 is why lsblk could not be read, %2 where BitLocker is suspended (&quot;Suspend protection&quot; in ...)</extracomment>
         <translation>BitLocker: Ob eine Partition dieses Rechners mit BitLocker verschlüsselt ist, konnte nicht geprüft werden (%1). Falls Windows BitLocker verwendet, kann diese Änderung daran, wie der Rechner startet, dazu führen, dass Windows beim nächsten Start nach seinem Wiederherstellungsschlüssel fragt: Halten Sie den Schlüssel bereit und halten Sie BitLocker zuerst in Windows an (%2).</translation>
@@ -1532,6 +1527,14 @@ Es wurde nichts verändert.</translation>
     </message>
 </context>
 <context>
+    <name>JoinedNames</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last item</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
     <name>LiveSessionGuard</name>
     <message>
         <source>You are running a live session (its &quot;/&quot; is an overlay in memory).
@@ -2444,13 +2447,8 @@ Er schreibt den Startpfad, und ein halb geschriebener Bootloader würde nicht st
         <translation>%1 enthält keine SBAT-Daten, daher wurde nicht geprüft, ob die Firmware startet, was eine GRUB-Installation einrichtet.</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <extracomment>Two missing packages, each such as &quot;shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)&quot;</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
         <source>The signed boot loaders are not installed: %1. A GRUB install would put in place a GRUB that this firmware does not start, so buttons 4, 5, 7 and 8 refuse. → sudo apt install %2 %3.</source>
-        <extracomment>%1 names what is missing, %2 and %3 are packages</extracomment>
+        <extracomment>%1 names what is missing, each such as &quot;shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)&quot;, %2 and %3 are packages</extracomment>
         <translation>Die signierten Bootloader sind nicht installiert: %1. Eine GRUB-Installation würde ein GRUB einrichten, das diese Firmware nicht startet, daher verweigern die Knöpfe 4, 5, 7 und 8 die Ausführung. → sudo apt install %2 %3.</translation>
     </message>
     <message>
@@ -2588,11 +2586,6 @@ Er schreibt den Startpfad, und ein halb geschriebener Bootloader würde nicht st
         <source>The firmware&apos;s SBAT revocation level could not be read (%1), so whether it starts the shim and GRUB that this install puts in place was not checked.</source>
         <extracomment>%1 is why the firmware&apos;s SbatLevelRT variable could not be read</extracomment>
         <translation>Die SBAT-Sperrstufe der Firmware konnte nicht gelesen werden (%1), daher wurde nicht geprüft, ob sie das shim und GRUB startet, die diese Installation einrichtet.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>The end of a list: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last item</extracomment>
-        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>Secure Boot is on, but the signed boot loaders are not installed: %1.

@@ -69,11 +69,6 @@
         <translation>«Suspender protección» en la configuración de BitLocker de Windows</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <extracomment>The end of a list of partitions: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last one</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
         <source>BitLocker: whether a partition of this machine is encrypted with BitLocker could not be checked (%1). If Windows uses BitLocker, this change to how the machine starts can make it ask for its recovery key at the next start: have the key at hand and suspend BitLocker in Windows first (%2).</source>
         <extracomment>%1 is why lsblk could not be read, %2 where BitLocker is suspended (&quot;Suspend protection&quot; in ...)</extracomment>
         <translation>BitLocker: no se pudo comprobar si alguna partición de este equipo está cifrada con BitLocker (%1). Si Windows usa BitLocker, este cambio en la forma en que arranca el equipo puede hacer que pida su clave de recuperación en el próximo arranque: tenga la clave a mano y suspenda BitLocker en Windows primero (%2).</translation>
@@ -1532,6 +1527,14 @@ No se cambió nada.</translation>
     </message>
 </context>
 <context>
+    <name>JoinedNames</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last item</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+</context>
+<context>
     <name>LiveSessionGuard</name>
     <message>
         <source>You are running a live session (its &quot;/&quot; is an overlay in memory).
@@ -2444,13 +2447,8 @@ Escribe la ruta de arranque, y un gestor de arranque escrito a medias no arranca
         <translation>%1 no contiene datos SBAT, así que no se comprobó si el firmware inicia lo que instala GRUB.</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <extracomment>Two missing packages, each such as &quot;shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)&quot;</extracomment>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
         <source>The signed boot loaders are not installed: %1. A GRUB install would put in place a GRUB that this firmware does not start, so buttons 4, 5, 7 and 8 refuse. → sudo apt install %2 %3.</source>
-        <extracomment>%1 names what is missing, %2 and %3 are packages</extracomment>
+        <extracomment>%1 names what is missing, each such as &quot;shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)&quot;, %2 and %3 are packages</extracomment>
         <translation>Los gestores de arranque firmados no están instalados: %1. Una instalación de GRUB pondría un GRUB que este firmware no inicia, así que los botones 4, 5, 7 y 8 se niegan a ejecutarse. → sudo apt install %2 %3.</translation>
     </message>
     <message>
@@ -2588,11 +2586,6 @@ Escribe la ruta de arranque, y un gestor de arranque escrito a medias no arranca
         <source>The firmware&apos;s SBAT revocation level could not be read (%1), so whether it starts the shim and GRUB that this install puts in place was not checked.</source>
         <extracomment>%1 is why the firmware&apos;s SbatLevelRT variable could not be read</extracomment>
         <translation>No se pudo leer el nivel de revocación SBAT del firmware (%1), así que no se comprobó si inicia el shim y el GRUB que pone esta instalación.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>The end of a list: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last item</extracomment>
-        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>Secure Boot is on, but the signed boot loaders are not installed: %1.

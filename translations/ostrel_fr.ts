@@ -69,11 +69,6 @@
         <translation>&quot;Interrompre la protection&quot; dans les paramètres BitLocker de Windows</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <extracomment>The end of a list of partitions: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last one</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
         <source>BitLocker: whether a partition of this machine is encrypted with BitLocker could not be checked (%1). If Windows uses BitLocker, this change to how the machine starts can make it ask for its recovery key at the next start: have the key at hand and suspend BitLocker in Windows first (%2).</source>
         <extracomment>%1 is why lsblk could not be read, %2 where BitLocker is suspended (&quot;Suspend protection&quot; in ...)</extracomment>
         <translation>BitLocker&#xa0;: il n&apos;a pas pu être vérifié si une partition de cette machine est chiffrée avec BitLocker (%1). Si Windows utilise BitLocker, cette modification de la façon dont la machine démarre peut l&apos;amener à demander sa clé de récupération au prochain démarrage&#xa0;: ayez la clé à portée de main et suspendez d&apos;abord BitLocker dans Windows (%2).</translation>
@@ -1532,6 +1527,14 @@ Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
+    <name>JoinedNames</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The end of a list: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last item</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
     <name>LiveSessionGuard</name>
     <message>
         <source>You are running a live session (its &quot;/&quot; is an overlay in memory).
@@ -2444,13 +2447,8 @@ Elle écrit le chemin de démarrage, et un chargeur d&apos;amorçage à moitié 
         <translation>%1 ne contient aucune donnée SBAT&#xa0;: il n&apos;a donc pas été vérifié si le micrologiciel démarre ce qu&apos;une installation de GRUB met en place.</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <extracomment>Two missing packages, each such as &quot;shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)&quot;</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
         <source>The signed boot loaders are not installed: %1. A GRUB install would put in place a GRUB that this firmware does not start, so buttons 4, 5, 7 and 8 refuse. → sudo apt install %2 %3.</source>
-        <extracomment>%1 names what is missing, %2 and %3 are packages</extracomment>
+        <extracomment>%1 names what is missing, each such as &quot;shim-signed (/usr/lib/shim/shimx64.efi.signed is missing)&quot;, %2 and %3 are packages</extracomment>
         <translation>Les chargeurs d&apos;amorçage signés ne sont pas installés&#xa0;: %1. Une installation de GRUB mettrait en place un GRUB que ce micrologiciel ne démarre pas&#xa0;: les boutons 4, 5, 7 et 8 refusent donc de s&apos;exécuter. → sudo apt install %2 %3.</translation>
     </message>
     <message>
@@ -2588,11 +2586,6 @@ Elle écrit le chemin de démarrage, et un chargeur d&apos;amorçage à moitié 
         <source>The firmware&apos;s SBAT revocation level could not be read (%1), so whether it starts the shim and GRUB that this install puts in place was not checked.</source>
         <extracomment>%1 is why the firmware&apos;s SbatLevelRT variable could not be read</extracomment>
         <translation>Le niveau de révocation SBAT du micrologiciel n&apos;a pas pu être lu (%1)&#xa0;: il n&apos;a donc pas été vérifié s&apos;il démarre le shim et le GRUB que cette installation met en place.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>The end of a list: %1 is &quot;a&quot; or &quot;a, b&quot;, %2 the last item</extracomment>
-        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>Secure Boot is on, but the signed boot loaders are not installed: %1.
